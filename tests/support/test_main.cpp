@@ -1,0 +1,26 @@
+// The one main of every test executable: an offscreen application, a private settings
+// folder, and no dialog that could wait for a click.
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "platform/MessageBox.h"
+#include "platform/Program.h"
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QTemporaryDir config;
+  qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+
+  QApplication app(argc, argv);
+  testing::InitGoogleTest(&argc, argv);
+
+  platform::SetUnscriptedMessageHandler([](const platform::ShownMessage& m) {
+    ADD_FAILURE() << "a message box was shown without a script: " << m.prompt.toStdString();
+    return platform::DefaultAnswer(m.style);
+  });
+  platform::SetEndHandler([](int code) { throw platform::ProgramEnded(code); });
+
+  return RUN_ALL_TESTS();
+}
