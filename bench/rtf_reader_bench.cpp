@@ -49,17 +49,27 @@ BENCHMARK(BM_ReadRtfGuide)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // ---- Pastes into the annex editor, near and past each limit
 
-// The editor opens with the heading: two paragraphs, 19 characters with their marks, each
-// counted at the largest size its size box offers, 30 points, which the clerk may give
-// any of the text. The paste goes at the end, into the empty second paragraph.
-// The heading's run is in a font of its own; the paste fills the empty paragraph.
+// The editor opens with the heading: two paragraphs, the 17 bold letters of the heading
+// and two paragraph marks, each counted at the largest size its size box offers, 30
+// points, which the clerk may give any of the text. The paste goes at the end, into the
+// empty second paragraph. The heading's run is in a font of its own; the paste fills the
+// empty paragraph.
 constexpr int kTemplateFonts = 1;
 constexpr int kTemplateParagraphs = 2;
-constexpr int kTemplateLength = 19;
 constexpr double kLargestOffered = 30;
-constexpr double kTemplatePoints = kTemplateLength * kLargestOffered;
+
+// The height a line of the editor's own font counts for at the size.
+double LineAt(double points, bool bold = false) {
+  QFont font = QApplication::font();
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  return LineHeight(font);
+}
+double TemplateHeight() { return 17 * LineAt(kLargestOffered, true) + 2 * LineAt(kLargestOffered); }
 // Characters of 30 points or less that the height holds with the heading's.
-constexpr qsizetype kOfferedLength = static_cast<qsizetype>(kMaxTextHeightPoints / kLargestOffered) - kTemplateLength;
+qsizetype OfferedLength() { return static_cast<qsizetype>((kMaxTextHeight - TemplateHeight()) / LineAt(kLargestOffered)); }
+// Characters at the size that the height holds with the heading's.
+qsizetype HeldAt(double points) { return static_cast<qsizetype>((kMaxTextHeight - TemplateHeight()) / LineAt(points)); }
 
 QByteArray Rtf(const QByteArray& body, const QByteArray& tables = {}) {
   return "{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0 Liberation Sans;}{\\f1 Liberation Serif;}"
@@ -143,19 +153,17 @@ struct PasteCase {
 const std::vector<PasteCase>& PasteCases() {
   // How many paragraphs of one letter at `halfPoints` the height holds with the heading's:
   // each is two characters of that size, the letter and its mark.
-  const auto letterParagraphs = [](int halfPoints) {
-    return static_cast<qsizetype>((kMaxTextHeightPoints - kTemplatePoints) / halfPoints);
-  };
+  const auto letterParagraphs = [](int halfPoints) { return HeldAt(halfPoints / 2.0) / 2; };
   static const std::vector<PasteCase> cases = {
       {"paragraphs at the limit", [] { return Paragraphs(kMaxParagraphs - kTemplateParagraphs, "x"); }, true},
       {"one paragraph more", [] { return Paragraphs(kMaxParagraphs - kTemplateParagraphs + 1, "x"); }, false},
       {"empty paragraphs at the limit", [] { return Paragraphs(kMaxParagraphs - kTemplateParagraphs, ""); }, true},
       {"450,000 empty paragraphs", [] { return Paragraphs(450000, ""); }, false},
       {"256 Ki short paragraphs", [] { return Paragraphs(256 * 1024, "ab"); }, false},
-      {"characters at the limit, 3 points", [] { return Text(kOfferedLength, 6); }, true},
-      {"one character more", [] { return Text(kOfferedLength + 1, 6); }, false},
-      {"height at the limit, 40 points", [] { return Text(qsizetype((kMaxTextHeightPoints - kTemplatePoints) / 40), 80); }, true},
-      {"height past the limit, 40 points", [] { return Text(qsizetype((kMaxTextHeightPoints - kTemplatePoints) / 40) + 1, 80); }, false},
+      {"characters at the limit, 3 points", [] { return Text(OfferedLength(), 6); }, true},
+      {"one character more", [] { return Text(OfferedLength() + 1, 6); }, false},
+      {"height at the limit, 40 points", [] { return Text(HeldAt(40), 80); }, true},
+      {"height past the limit, 40 points", [] { return Text(HeldAt(40) + 1, 80); }, false},
       {"height at the limit, 1638 points", [=] { return Paragraphs(letterParagraphs(3276), "x", 3276); }, true},
       {"height past the limit, 1638 points", [=] { return Paragraphs(letterParagraphs(3276) + 1, "x", 3276); }, false},
       {"height at the limit, 100 points", [=] { return Paragraphs(letterParagraphs(200), "x", 200); }, true},
@@ -166,7 +174,7 @@ const std::vector<PasteCase>& PasteCases() {
       {"a word of 512 Ki letters", [] { return Word(512 * 1024); }, false},
       {"words at the limit filling the text", [] {
          const QByteArray word = QByteArray(kMaxWordLength, 'x') + ' ';
-         return Rtf("\\fs6 " + word.repeated(kOfferedLength / word.size()));
+         return Rtf("\\fs6 " + word.repeated(OfferedLength() / word.size()));
        }, true},
       {"runs in a paragraph at the limit", [] { return Runs(1, kMaxRunsInParagraph); }, true},
       {"one run more in the paragraph", [] { return Runs(1, kMaxRunsInParagraph + 1); }, false},
@@ -214,15 +222,15 @@ const std::vector<PasteCase>& PasteCases() {
       {"words of 500 letters of Latin and Greek in turn", [] { return Rtf(MixedWord(500, 499) + " " + MixedWord(500, 499)); }, false},
       {"words at the script changes' limit filling the text, Greek", [] {
          const QByteArray word = MixedWord(kMaxWordLength, kMaxScriptChangesInWord) + ' ';
-         return Rtf("\\fs6 " + word.repeated(kOfferedLength / (kMaxWordLength + 1)));
+         return Rtf("\\fs6 " + word.repeated(OfferedLength() / (kMaxWordLength + 1)));
        }, true},
       {"words at the script changes' limit filling the text, Arabic", [] {
          const QByteArray word = MixedWord(kMaxWordLength, kMaxScriptChangesInWord, "\\u1576?") + ' ';
-         return Rtf("\\fs6 " + word.repeated(kOfferedLength / (kMaxWordLength + 1)));
+         return Rtf("\\fs6 " + word.repeated(OfferedLength() / (kMaxWordLength + 1)));
        }, true},
       {"words at the script changes' limit filling the text, Hebrew", [] {
          const QByteArray word = MixedWord(kMaxWordLength, kMaxScriptChangesInWord, "\\u1488?") + ' ';
-         return Rtf("\\fs6 " + word.repeated(kOfferedLength / (kMaxWordLength + 1)));
+         return Rtf("\\fs6 " + word.repeated(OfferedLength() / (kMaxWordLength + 1)));
        }, true},
       {"input past its limit", [] { return Rtf(QByteArray(kMaxRtfBytes, ' ')); }, false},
       {"control words filling the input", [] { return Rtf(QByteArray("\\b\\b0").repeated((kMaxRtfBytes - 200) / 5) + "x"); }, true},

@@ -39,6 +39,21 @@ using platform::Forms;
 
 namespace {
 
+// What the clerk is told of rich text too large to take: what was too large, alone or
+// with the text already written, and what helps.
+const QString kRefused = QStringLiteral("Textul din Clipboard nu poate fi lipit: ");
+const QString kTextTooLong =
+    kRefused + "este prea lung pentru a fi afisat fara intarziere. Copiati si lipiti numai partea de care aveti nevoie.";
+const QString kTextTooLongWithWritten =
+    kRefused + "impreuna cu textul deja scris ar fi prea lung pentru a fi afisat fara intarziere. Stergeti textul de "
+               "care nu aveti nevoie sau lipiti numai o parte din text.";
+const QString kTooManyFormatsWithWritten =
+    kRefused + "impreuna cu textul deja scris ar avea prea multe formatari diferite (fonturi, marimi). Dati textului "
+               "scris mai putine formatari diferite.";
+const QString kParagraphTooManyFormats =
+    kRefused + "are un paragraf cu prea multe formatari. Impartiti-l in paragrafe mai scurte in programul din care "
+               "provine.";
+
 class Anexa : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -323,10 +338,12 @@ TEST_F(Anexa, PastesRichTextUnderEveryNameAndRefusesWhatWouldHang) {
   ASSERT_TRUE(platform::rtf::ReadRtf(manyParagraphs, *std::make_unique<QTextDocument>()).rtf);
   // Small letters, as many as the height holds at the largest size the size box offers,
   // which the clerk may give them once pasted; and one word more.
-  const double largest = w->cboSize->itemText(w->cboSize->count() - 1).toDouble();
+  QFont largest = w->rtfAnunt->document()->defaultFont();
+  largest.setPointSizeF(w->cboSize->itemText(w->cboSize->count() - 1).toDouble());
   const QByteArray smallLetters =
       "{\\rtf1\\fs6 " +
-      (QByteArray(99, 'x') + ' ').repeated(qsizetype(platform::rtf::kMaxTextHeightPoints / largest / 100) + 1) + "}";
+      (QByteArray(99, 'x') + ' ').repeated(qsizetype(platform::rtf::kMaxTextHeight / platform::rtf::LineHeight(largest) / 100) + 1) +
+      "}";
   // A paragraph in each of as many sizes as the fonts the layout may resolve, with the
   // heading's one too many.
   QByteArray manyFonts = "{\\rtf1\\i ";
@@ -339,14 +356,13 @@ TEST_F(Anexa, PastesRichTextUnderEveryNameAndRefusesWhatWouldHang) {
       {"a hyperlink's shown text", "text/rtf",
        "{\\rtf1\\ansi\\ansicpg1250 {\\field{\\*\\fldinst {HYPERLINK \"http://exemplu.ro/\"}}{\\*\\fldrslt{\\i leg\\'e3tur\\'e3}}}}",
        QString::fromUtf8("legătură"), {}},
-      {"too many runs in a paragraph", "application/rtf", manyRuns, "", platform::kRtfTooLargeMessage},
-      {"too many paragraphs with the document's own", "text/rtf", manyParagraphs, "", platform::kRtfTooLargeMessage},
-      {"small letters too tall at the largest size offered", "text/rtf", smallLetters, "",
-       platform::kRtfTooLargeMessage},
+      {"too many runs in a paragraph", "application/rtf", manyRuns, "", kParagraphTooManyFormats},
+      {"too many paragraphs with the document's own", "text/rtf", manyParagraphs, "", kTextTooLongWithWritten},
+      {"small letters too tall at the largest size offered", "text/rtf", smallLetters, "", kTextTooLong},
       {"no rich text under its name", "text/rtf", "nu este RTF", "", platform::kRtfMalformedMessage},
       {"letters no installed font draws", "text/rtf", "{\\rtf1 {\\i lipit \\u2325?}}", "",
        platform::kRtfUnshownScriptMessage},
-      {"too many fonts", "text/rtf", manyFonts, "", platform::kRtfTooLargeMessage},
+      {"too many fonts with the heading's", "text/rtf", manyFonts, "", kTooManyFormatsWithWritten},
   };
   for (const Case& c : cases) {
     for (const Paste how : kPastes) {
@@ -391,7 +407,7 @@ TEST_F(Anexa, DropTakesOnlyRichTextItCanLayOut) {
       {"plain text", "text/plain", "simplu", false, "ANEXA LA CONTRACT\n", {}},
       {"HTML", "text/html", "<b>gros</b>", false, "ANEXA LA CONTRACT\n", {}},
       {"empty rich text", "text/rtf", "", false, "ANEXA LA CONTRACT\n", {}},
-      {"too large to lay out", "text/rtf", tooLarge, false, "ANEXA LA CONTRACT\n", platform::kRtfTooLargeMessage},
+      {"too large to lay out", "text/rtf", tooLarge, false, "ANEXA LA CONTRACT\n", kTextTooLong},
       {"no rich text under its name", "text/rtf", "nu este RTF", false, "ANEXA LA CONTRACT\n",
        platform::kRtfMalformedMessage},
   };
@@ -442,9 +458,13 @@ TEST_F(Anexa, SettingTheRichTextKeepsThePastesLimits) {
 // it is.
 TEST_F(Anexa, TypingKeepsWithinWhatTheBoxLaysOutQuickly) {
   using namespace platform::rtf;
-  // Tall paragraphs of one letter filling the height to one letter of their size.
-  const QByteArray tall =
-      "{\\rtf1\\fs3276 " + QByteArray("x\\par ").repeated(qsizetype(kMaxTextHeightPoints / 3276) - 1) + "x}";
+  // Tall paragraphs of one letter filling the height to one letter of their size: as many
+  // letters and paragraph marks as it holds, the last paragraph's mark among them.
+  QFont tallest = w->rtfAnunt->document()->defaultFont();
+  tallest.setPointSizeF(1638);
+  const qsizetype held = qsizetype(kMaxTextHeight / LineHeight(tallest)), tallParagraphs = (held - 2) / 2;
+  const QByteArray tall = "{\\rtf1\\fs3276 " + QByteArray("x\\par ").repeated(tallParagraphs) +
+                          QByteArray(held - 2 * tallParagraphs - 1, 'x') + "}";
   const QByteArray paragraphs = "{\\rtf1 " + QByteArray("z\\par ").repeated(kMaxParagraphs - 1) + "z}";
   const QByteArray word = "{\\rtf1 " + QByteArray(kMaxWordLength, 'w') + "}";
   // Paragraphs of runs of a space and two letters, bold and regular in turn, the last one

@@ -299,15 +299,25 @@ TEST(RtfInterop, LayoutLimitsAreKeptBothWays) {
     QByteArray text = "\\fs6 " + (QByteArray(99, 'x') + ' ').repeated(count / 100);
     return text + QByteArray(count % 100, 'y');
   };
-  // One paragraph of "x" at 1638 points is two characters of that size.
-  const qsizetype tall = static_cast<qsizetype>(kMaxTextHeightPoints / (2 * 1638));
+  // The height a line of the document's own face counts for at the size.
+  const auto lineAt = [](double points) {
+    QFont font = QTextDocument().defaultFont();
+    font.setPointSizeF(points);
+    return LineHeight(font);
+  };
+  // Paragraphs of "x" at 1638 points, each two characters of that size, as many as the
+  // height holds with the document's last paragraph mark, at no less than `picked`.
+  const auto tallFor = [&](double picked) {
+    return static_cast<qsizetype>((kMaxTextHeight - lineAt(qMax(12.0, picked))) / (2 * lineAt(1638)));
+  };
+  const qsizetype tall = tallFor(0);
   const QByteArray colours = "{\\colortbl" + QByteArray("\\red9\\green9\\blue9;").repeated(kMaxColours) + "}";
 
   // `before`: the document's text, the selection between the two "|" in it (none: the
   // cursor at its end). Its runs alternate bold and regular, "*" changing the format.
   // Letters of 3 points as many as the height holds at `points`, a size the clerk may
   // give them afterwards, with the document's last paragraph mark.
-  const auto pickable = [](double points) { return static_cast<qsizetype>(kMaxTextHeightPoints / points) - 1; };
+  const auto pickable = [&](double points) { return static_cast<qsizetype>(kMaxTextHeight / lineAt(points)) - 1; };
   // Paragraphs of `text`, each in a size of its own, none of them the document's.
   const auto sizes = [](int count, const QByteArray& text = "x") {
     QByteArray body;
@@ -371,10 +381,11 @@ TEST(RtfInterop, LayoutLimitsAreKeptBothWays) {
        true},
       {"height at the limit", "", rtf("\\fs3276 " + paragraphs(tall)), true},
       {"one tall paragraph more", "", rtf("\\fs3276 " + paragraphs(tall + 1)), false},
-      {"with the document's own height", QString(100, 'a'), rtf("\\fs3276 " + paragraphs(tall)), false},
+      {"with the document's own height", QString(qsizetype(2 * lineAt(1638) / lineAt(12)) + 1, 'a'),
+       rtf("\\fs3276 " + paragraphs(tall)), false},
       {"letters at the height a size picked later gives", "", rtf(letters(pickable(30))), true, 30},
       {"one letter more", "", rtf(letters(pickable(30) + 1)), false, 30},
-      {"a larger size of their own counts as it is", "", rtf("\\fs3276 " + paragraphs(tall)), true, 30},
+      {"a larger size of their own counts as it is", "", rtf("\\fs3276 " + paragraphs(tallFor(30))), true, 30},
       {"the document's own letters count so too", "a", rtf(letters(pickable(30))), false, 30},
       {"colours at the limit", "", rtf(colours + "\\cf1 x"), true},
       {"one colour more", "", rtf("{\\colortbl;" + colours.mid(10)), false},
