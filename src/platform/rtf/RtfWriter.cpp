@@ -233,8 +233,22 @@ QByteArray Writer::Write() {
         CloseLink();
         if (!target.isEmpty()) OpenLink(target);
       }
-      SetState(StateOf(fragment.charFormat()));
+      const CharState wanted = StateOf(fragment.charFormat());
+      if (wanted.vertical == QTextCharFormat::AlignNormal && wanted.raised == 0) {
+        SetState(wanted);
+        Text(fragment.text());
+        continue;
+      }
+      // Raised or lowered text in a group of its own, which ends it in every reader: some
+      // know no word that ends it (\nosupersub).
+      const CharState outside = state_;
+      body_.append('{');
+      delimit_ = false;
+      SetState(wanted);
       Text(fragment.text());
+      body_.append('}');
+      delimit_ = false;
+      state_ = outside;
     }
     CloseLink();
     // The paragraph mark carries the format that gives an empty paragraph its height.
