@@ -112,6 +112,15 @@ class Anexa : public ::testing::Test {
     return w->mnuLip->isEnabled();
   }
   QString Text() { return w->rtfAnunt->toPlainText(); }
+  // Pastes the rich text from the clipboard with the editor's menu; the messages it shows.
+  QStringList PasteFromMenu(const QByteArray& rtf) {
+    auto* data = new QMimeData;
+    data->setData(platform::kRtfMimeType, rtf);
+    QApplication::clipboard()->setMimeData(data);
+    platform::MessageBoxScript messages;
+    w->mnuLip_Click();
+    return messages.Prompts();
+  }
 
   // The ways of pasting: the menu, the toolbar and the box's own keys.
   enum Paste { kMenu, kToolbar, kCtrlV, kShiftInsert };
@@ -414,12 +423,7 @@ TEST_F(Anexa, APastedContractReadsAndPrintsAsItsAuthorSawIt) {
       {"coborat", "RIDICATE:", kLowered}, {"sters", "MODIFICATE:", kAbsent}, {"adaugat", "MODIFICATE:", kPlain},
   };
   w->rtfAnunt->moveCursor(QTextCursor::End);
-  auto* data = new QMimeData;
-  data->setData(platform::kRtfMimeType, contract);
-  QApplication::clipboard()->setMimeData(data);
-  platform::MessageBoxScript noMessage;
-  w->mnuLip_Click();
-  ASSERT_TRUE(noMessage.Shown().isEmpty());
+  ASSERT_EQ(PasteFromMenu(contract), QStringList());
   EXPECT_EQ(Text(), "ANEXA LA CONTRACT\nASCUNSE: baza vizibil\nTAIATE: baza taiat dublu dublat simplu\n"
                     "RIDICATE: baza msus Hjos urcat coborat\nMODIFICATE: baza adaugat\n");
 
@@ -515,12 +519,7 @@ TEST_F(Anexa, ARefusalSaysWhatWasTooLargeAndWhatHelps) {
     ASSERT_FALSE(written.isEmpty()) << "the annex's text was read";
     w->rtfAnunt->moveCursor(QTextCursor::End);
     for (int i = 0; i < c.back; ++i) w->rtfAnunt->moveCursor(QTextCursor::PreviousCharacter);
-    auto* data = new QMimeData;
-    data->setData(platform::kRtfMimeType, c.pasted);
-    QApplication::clipboard()->setMimeData(data);
-    platform::MessageBoxScript messages;
-    w->mnuLip_Click();
-    EXPECT_EQ(messages.Prompts(), QStringList{kRefused + c.told});
+    EXPECT_EQ(PasteFromMenu(c.pasted), QStringList{kRefused + c.told});
     EXPECT_EQ(Text(), written) << "nothing pasted";
   }
 }
@@ -536,12 +535,7 @@ TEST_F(Anexa, ASentenceWithoutSpacesIsTakenAndBrokenBetweenItsCharacters) {
   for (const QChar c : sentence) rtf += "\\u" + QByteArray::number(c.unicode()) + "?";
   rtf += "}";
   w->rtfAnunt->moveCursor(QTextCursor::End);
-  auto* data = new QMimeData;
-  data->setData(platform::kRtfMimeType, rtf);
-  QApplication::clipboard()->setMimeData(data);
-  platform::MessageBoxScript messages;
-  w->mnuLip_Click();
-  EXPECT_TRUE(messages.Shown().isEmpty());
+  EXPECT_EQ(PasteFromMenu(rtf), QStringList());
   ASSERT_EQ(Text(), "ANEXA LA CONTRACT\n" + sentence);
 
   w->resize(160, w->height());
