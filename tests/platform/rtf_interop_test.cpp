@@ -312,8 +312,10 @@ TEST(RtfInterop, LayoutLimitsAreKeptBothWays) {
     QByteArray text = "\\fs6 " + (QByteArray(99, 'x') + ' ').repeated(count / 100);
     return text + QByteArray(count % 100, 'y');
   };
-  // The height a line of the document's own face counts for at the size.
-  const auto lineAt = [](double points) {
+  // The height a line of the document's own face counts for at the size, its own size
+  // unless given.
+  const double ownSize = QTextDocument().defaultFont().pointSizeF();
+  const auto lineAt = [&](double points) {
     QFont font = QTextDocument().defaultFont();
     font.setPointSizeF(points);
     return LineHeight(font);
@@ -321,7 +323,7 @@ TEST(RtfInterop, LayoutLimitsAreKeptBothWays) {
   // Paragraphs of "x" at 1638 points, each two characters of that size, as many as the
   // height holds with the document's last paragraph mark, at no less than `picked`.
   const auto tallFor = [&](double picked) {
-    return static_cast<qsizetype>((kMaxTextHeight - lineAt(qMax(12.0, picked))) / (2 * lineAt(1638)));
+    return static_cast<qsizetype>((kMaxTextHeight - lineAt(qMax(ownSize, picked))) / (2 * lineAt(1638)));
   };
   const qsizetype tall = tallFor(0);
   const QByteArray colours = "{\\colortbl" + QByteArray("\\red9\\green9\\blue9;").repeated(kMaxColours) + "}";
@@ -411,7 +413,7 @@ TEST(RtfInterop, LayoutLimitsAreKeptBothWays) {
        true},
       {"height at the limit", "", rtf("\\fs3276 " + paragraphs(tall)), true},
       {"one tall paragraph more", "", rtf("\\fs3276 " + paragraphs(tall + 1)), false},
-      {"with the document's own height", QString(qsizetype(2 * lineAt(1638) / lineAt(12)) + 1, 'a'),
+      {"with the document's own height", QString(qsizetype(2 * lineAt(1638) / lineAt(ownSize)) + 1, 'a'),
        rtf("\\fs3276 " + paragraphs(tall)), false},
       {"letters at the height a size picked later gives", "", rtf(letters(pickable(30))), true, 30},
       {"one letter more", "", rtf(letters(pickable(30) + 1)), false, 30},

@@ -202,7 +202,7 @@ TypedRuns RunsTyped(const QTextCursor& cursor, const QTextCharFormat& format, bo
 double LineHeight(const QFont& font) {
   const QFontMetricsF metrics(font);
   const double em = font.pointSizeF() > 0 ? font.pointSizeF() / 72 * (kTwipsPerInch / kTwipsPerPixel) : metrics.height();
-  return qMax(qMax(metrics.height(), metrics.lineSpacing()), em);
+  return std::ceil(qMax(qMax(metrics.height(), metrics.lineSpacing()), em));  // in whole pixels, as laid out
 }
 
 Around Surroundings(const QTextCursor& cursor, double pickedPoints) {

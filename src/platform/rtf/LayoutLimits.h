@@ -73,7 +73,7 @@ enum class Past {
 
 // The height, in layout pixels, that a line of text in the font counts for in
 // kMaxTextHeight: the height of a line of its face at its size, and no less than its
-// size (one em).
+// size (one em), in whole pixels as the layout lays lines out.
 double LineHeight(const QFont& font);
 
 // Whether the document keeps within the limits above with `text` typed in place of the
