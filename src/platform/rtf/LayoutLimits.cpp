@@ -10,7 +10,7 @@
 #include <QTextDocument>
 #include <cmath>
 
-#include "platform/Twips.h"
+#include "platform/system/Twips.h"
 
 namespace platform::rtf {
 
