@@ -617,7 +617,11 @@ void Reader::TextBytes(QByteArrayView bytes) {
       return;
     case Destination::FieldInstruction:
     case Destination::Body:
-      for (char c : bytes) Byte(static_cast<unsigned char>(c));
+      // A run of text may be as long as the input: it is read no further once refused.
+      for (char c : bytes) {
+        if (Refused()) return;
+        Byte(static_cast<unsigned char>(c));
+      }
       return;
   }
 }
@@ -732,7 +736,6 @@ void Reader::Append(QChar c) {
     run_.append(QChar(QChar::ReplacementCharacter));
   }
   run_.append(c);
-  // A run of one format may be as long as the input: it is refused as it grows.
   if (count_) Exceeds(count_->Length() + run_.size() > kMaxTextLength, Past::Text);
 }
 
