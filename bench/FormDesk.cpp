@@ -10,8 +10,8 @@
 #include "core/FontSubstitutions.h"
 #include "core/Fonts.h"
 #include "core/MDIVelorast.h"
-#include "platform/Forms.h"
-#include "platform/TextBox.h"
+#include "platform/system/Forms.h"
+#include "platform/controls/TextBox.h"
 
 namespace bench {
 

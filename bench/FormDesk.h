@@ -10,7 +10,7 @@
 
 #include "core/CaseBoxes.h"
 #include "document_forms/EveryForm.h"
-#include "platform/MessageBox.h"
+#include "platform/dialogs/MessageBox.h"
 
 namespace bench {
 

@@ -5,7 +5,7 @@
 #include <QHash>
 
 #include "core/AppState.h"
-#include "platform/InvisibleMarks.h"
+#include "platform/text/InvisibleMarks.h"
 
 
 namespace core::schema {

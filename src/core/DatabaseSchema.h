@@ -34,7 +34,7 @@ const QList<FontRows>& DefaultFonts();
 void CreateTables(platform::Database& db);
 
 // A key (a CNP, an identification number) as the clerk means it, one rule in C++ and in
-// SQL alike: the marks that show nothing left out (platform/InvisibleMarks.h: a key
+// SQL alike: the marks that show nothing left out (platform/text/InvisibleMarks.h: a key
 // copied from a file saved with a byte-order mark is the key without it), blanks trimmed
 // at both ends (a tab or another white space stays part of the key, as the stored text
 // keeps it) and the letters a to z compared as A to Z. Letters with diacritics keep

@@ -7,9 +7,9 @@
 
 #include "core/CaseBoxTable.h"
 #include "main_window/frmVelorast.h"
-#include "platform/InvisibleMarks.h"
-#include "platform/MultiLineTextBox.h"
-#include "platform/TextBox.h"
+#include "platform/controls/MultiLineTextBox.h"
+#include "platform/controls/TextBox.h"
+#include "platform/text/InvisibleMarks.h"
 
 namespace snapshot {
 namespace {
