@@ -689,7 +689,7 @@ TEST_F(PaperRules, ABoxThatRunsOnUsesTheBlankPaperUpToWhatPrintsNext) {
     const PdfPage printed = PrintedPage(form, dir, QStringLiteral("runs-on.pdf"));
     const PdfWord* word = printed.Find(number);
     if (c.right < 3800) {
-      // Too long for the box even at the smallest size: its start, in whole letters.
+      // Too long for the box even at the smallest size: its start, cut and marked.
       EXPECT_EQ(word, nullptr);
       continue;
     }
