@@ -13,10 +13,11 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-#include "platform/FittedText.h"
-#include "platform/LaidText.h"
-#include "platform/PageControls.h"
-#include "platform/Twips.h"
+#include "platform/controls/PageControls.h"
+#include "platform/system/Twips.h"
+#include "platform/text/FittedText.h"
+#include "platform/text/LaidText.h"
+#include "platform/text/TextLayoutDevice.h"
 #include "report_grid/PageRenderer.h"
 #include "support/PdfText.h"
 

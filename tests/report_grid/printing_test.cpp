@@ -18,9 +18,9 @@
 #include <numeric>
 #include <set>
 
-#include "platform/FittedText.h"
-#include "platform/Printers.h"
-#include "platform/RuntimeError.h"
+#include "platform/printing/Printers.h"
+#include "platform/system/RuntimeError.h"
+#include "platform/text/FittedText.h"
 #include "report_grid/PageRenderer.h"
 #include "report_grid/Printing.h"
 #include "support/PdfText.h"
