@@ -106,6 +106,8 @@ class Fitter {
   static constexpr double kLetterSlack = 1;
   static constexpr double kSmallestForeseen = 75;
 
+  // The text in its room: as its own lines, or wrapped at its words where one line cannot
+  // hold it even at the smallest size and the room is high enough (WrapsBeforeCut).
   TextFit Run() {
     TextFit fit = Searched();
     if (!wrapInstead_) return fit;
@@ -392,7 +394,7 @@ class Fitter {
   // (laid::MeasuredText): their other widths are foreseen from that layout.
   void LayOutFarTooWide(double set, double floor) const {
     constexpr double kFarTooWide = 1.05;
-    const QRawFont& raw = laid::RawFontOf(LaidFont(font_, set, 100));
+    const QRawFont raw = QRawFont::fromFont(LaidFont(font_, set, 100));
     if (!raw.isValid() || raw.pixelSize() <= 0) return;
     const double toLayout = EmPixels(set) / raw.pixelSize() * (floor / set) * kMinTextStretch / 100;
     for (const QString& whole : Break(set, false)) {

@@ -208,15 +208,6 @@ const LineMetrics& MetricsOf(const QFont& font, bool leading) {
       .first->second;
 }
 
-const QRawFont& RawFontOf(const QFont& font) {
-  thread_local std::map<QFont, QRawFont> known;
-  constexpr size_t kKnownFonts = 64;
-  auto it = known.find(font);
-  if (it != known.end()) return it->second;
-  if (known.size() >= kKnownFonts) known.clear();
-  return known.emplace(font, QRawFont::fromFont(font)).first->second;
-}
-
 namespace {
 
 // What the fits made lately, for the texts fitted again: a fit is mostly drawn at once from

@@ -15,7 +15,6 @@
 #include <vector>
 
 class QPainter;
-class QRawFont;
 
 namespace platform::laid {
 
@@ -135,9 +134,6 @@ struct LineMetrics {
   double advance;                // that letter's advance: how wide the font's letters are at its size
 };
 const LineMetrics& MetricsOf(const QFont& font, bool leading);
-
-// The font's glyphs and their advances, unshaped, kept for the fonts used lately.
-const QRawFont& RawFontOf(const QFont& font);
 
 // The line laid out in `font`, as laid out lately or anew, and kept (see Forget).
 std::shared_ptr<const LaidLine> Layout(const QString& text, const QFont& font, bool blanks = false);
