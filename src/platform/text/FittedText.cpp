@@ -179,7 +179,7 @@ class Fitter {
     wrapInstead_ = !fits && WrapsBeforeCut();
     if (wrapInstead_) return {};
     TextFit fit;
-    fit.font = LaidFont(font_, best.points, 100);
+    fit.font = LaidFont(font_, best.points, 100).Font();
     fit.unitsPerInch = room_.unitsPerInch;
     fit.asSet = fits && best.points == set_ && !Condensed(best);
     // What is left of a text too long for the room's height starts at its top.
@@ -394,7 +394,7 @@ class Fitter {
   // (laid::MeasuredText): their other widths are foreseen from that layout.
   void LayOutFarTooWide(double set, double floor) const {
     constexpr double kFarTooWide = 1.05;
-    const QRawFont raw = QRawFont::fromFont(LaidFont(font_, set, 100));
+    const QRawFont raw = LaidFont(font_, set, 100).Face();
     if (!raw.isValid() || raw.pixelSize() <= 0) return;
     const double toLayout = EmPixels(set) / raw.pixelSize() * (floor / set) * kMinTextStretch / 100;
     for (const QString& whole : Break(set, false)) {
@@ -512,7 +512,7 @@ class Fitter {
       for (const QString& line : text_.split(QChar::LineSeparator)) out->lines.push_back(line);
       return out;
     }
-    const QFont font = LaidFont(font_, points, 100);
+    const laid::LayoutFont font = LaidFont(font_, points, 100);
     // Broken again in a room no wider, the lines stand as they stood wherever each of them
     // (its letters' overhang past their advance included) still fits: every word that
     // stood on a line fits there again, and every word that went on to the next still
@@ -528,10 +528,9 @@ class Fitter {
         return foreseen;
       }
     }
-    out->layout = std::make_shared<QTextLayout>(text_, font, const_cast<QPaintDevice*>(TextLayoutDevice()));
+    out->layout = font.NewLayout(
+        text_, LayoutOption(anywhere ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WordWrap));
     QTextLayout& layout = *out->layout;
-    layout.setTextOption(
-        LayoutOption(anywhere ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WordWrap));
     layout.setCacheEnabled(true);  // its glyphs kept for the lines' letters
     double widest = 0;
     layout.beginLayout();
@@ -549,8 +548,7 @@ class Fitter {
       out->widths.push_back(0);
     }
     if (!anywhere) {
-      const double overhang = std::max(0.0, -QFontMetricsF(font, TextLayoutDevice()).minRightBearing());
-      out->widest = widest + overhang;
+      out->widest = widest + font.Overhang();
       laid::KeepBreak(text_, font, out);
     }
     return out;

@@ -6,7 +6,9 @@
 #include <QPainter>
 #include <QRawFont>
 #include <QTextBoundaryFinder>
+#include <QtEndian>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <tuple>
 #include <unordered_map>
@@ -73,24 +75,110 @@ class KeptLately {
   std::unordered_map<Key, Value, KeptKeyHash> newer_, older_;
 };
 
-// The fonts laid out lately, each with its glyphs loaded for the layout device. The
-// font system forgets the fonts that no font in use holds once it has loaded a few
-// hundred: a font kept here is not loaded again for the next text laid out in it.
-KeptLately<QFont, QFont>& Fonts() {
-  thread_local KeptLately<QFont, QFont> kept(kKeptFonts);
+// The pixel size the font system gives a font of `points` on the layout device: to a
+// hundredth of a pixel, then to a whole one.
+double PixelsOf(double points) {
+  const int dpi = TextLayoutDevice()->logicalDpiY();
+  return qRound(std::floor(points * dpi / 72 * 100 + 0.5) / 100);
+}
+
+// A font's face as the font system loads it, at the size first asked for, and the least
+// right bearing its 'hhea' table gives (in font units), which the font system takes for the
+// face's at every size where the table's least left bearing is negative too.
+struct Face {
+  QRawFont raw;
+  qint16 leastRightBearing = 0;  // negative where the table tells it
+  int unitsPerEm = 0;
+};
+
+Face FaceOf(const QFont& font) {
+  // A face lays texts out kerned and shaped, with no spacing added: a font set otherwise
+  // lays out its texts itself.
+  if (!font.kerning() || font.letterSpacing() != 0 || font.wordSpacing() != 0 ||
+      font.capitalization() != QFont::MixedCase || (font.styleStrategy() & QFont::PreferNoShaping))
+    return {};
+  Face face{QRawFont::fromFont(font)};
+  const QByteArray hhea = face.raw.fontTable("hhea");
+  constexpr int kLeastLeft = 12, kLeastRight = 14;  // where the table holds the least bearings
+  if (hhea.size() >= kLeastRight + 2) {
+    const auto* at = reinterpret_cast<const uchar*>(hhea.constData());
+    const qint16 left = qFromBigEndian<qint16>(at + kLeastLeft), right = qFromBigEndian<qint16>(at + kLeastRight);
+    if (left < 0 && right < 0) {
+      face.leastRightBearing = right;
+      face.unitsPerEm = static_cast<int>(face.raw.unitsPerEm());
+    }
+  }
+  return face;
+}
+
+// The fonts laid out lately, each holding its face scaled to its size, so that a font kept
+// here is not made again for the next text laid out in it; and the faces they are scaled
+// from, by their font at any size.
+KeptLately<QFont, LayoutFont>& Fonts() {
+  thread_local KeptLately<QFont, LayoutFont> kept(kKeptFonts);
+  return kept;
+}
+KeptLately<QFont, Face>& Faces() {
+  thread_local KeptLately<QFont, Face> kept(kKeptFonts);
   return kept;
 }
 
 }  // namespace
 
-QFont LaidFont(QFont font, double points, int stretch) {
+LayoutFont LaidFont(QFont font, double points, int stretch) {
   font.setPointSizeF(points);
   font.setStretch(stretch);
   font.setHintingPreference(QFont::PreferNoHinting);
-  if (const QFont* kept = Fonts().Find(font)) return *kept;
-  QFont laid(font, TextLayoutDevice());
-  QFontMetricsF(laid).ascent();  // its glyphs loaded, at the layout device's resolution
-  return Fonts().Put(font, laid);
+  if (const LayoutFont* kept = Fonts().Find(font)) return *kept;
+  auto sized = std::make_shared<LayoutFont::Sized>();
+  sized->font = QFont(font, TextLayoutDevice());
+  QFont anySize = font;
+  anySize.setPointSizeF(1);
+  const Face* face = Faces().Find(anySize);
+  if (!face) face = &Faces().Put(anySize, FaceOf(sized->font));
+  if (face->raw.isValid()) {
+    sized->face = face->raw;
+    sized->face.setPixelSize(PixelsOf(points));  // the same face, scaled
+    if (!sized->face.isValid()) sized->face = QRawFont();
+    else if (face->unitsPerEm > 0)
+      sized->overhang = -(face->leastRightBearing * (sized->face.pixelSize() / face->unitsPerEm));
+  }
+  return Fonts().Put(font, LayoutFont(std::move(sized)));
+}
+
+bool LayoutFont::InFace(const QString& text) const {
+  const QRawFont& face = sized_->face;
+  if (!face.isValid()) return false;
+  // Letters of scripts beyond the Latin may be drawn in a font of their own. The breaks
+  // between lines take no glyph in any font.
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    char32_t c = text.at(i).unicode();
+    if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+      c = QChar::surrogateToUcs4(text.at(i), text.at(++i));
+    if (c == QChar::LineSeparator || c == QChar::ParagraphSeparator || c == u'\n' || c == u'\r') continue;
+    if (QChar::script(c) > QChar::Script_Latin || !face.supportsCharacter(c)) return false;
+  }
+  return true;
+}
+
+std::unique_ptr<QTextLayout> LayoutFont::NewLayout(const QString& text, const QTextOption& option) const {
+  auto layout = std::make_unique<QTextLayout>(text, Font(), const_cast<QPaintDevice*>(TextLayoutDevice()));
+  if (InFace(text)) layout->setRawFont(Face());
+  layout->setTextOption(option);
+  return layout;
+}
+
+QString LayoutFont::Family() const {
+  return Face().isValid() ? Face().familyName() : QFontInfo(Font()).family();
+}
+
+double LayoutFont::Overhang() const {
+  if (sized_->overhang >= 0) return sized_->overhang;
+  return std::max(0.0, -QFontMetricsF(Font(), TextLayoutDevice()).minRightBearing());
+}
+
+double LayoutFont::OverhangOf(QChar letter) const {
+  return std::max(0.0, -QFontMetricsF(Font(), TextLayoutDevice()).rightBearing(letter));
 }
 
 QTextOption LayoutOption(QTextOption::WrapMode wrap, bool trailingBlanks) {
@@ -159,12 +247,12 @@ GlyphFacts ReadGlyphs(const QList<QGlyphRun>& runs, double baseline) {
 
 }  // namespace
 
-LaidLine::LaidLine(const QString& text, const QFont& font, bool trailingBlanks, bool leading)
+LaidLine::LaidLine(const QString& text, const LayoutFont& font, bool trailingBlanks, bool leading)
     : text_(text), font_(font), trailingBlanks_(trailingBlanks), leading_(leading) {
   LayOut();
 }
 
-LaidLine::LaidLine(const QString& text, const QFont& font, Parts parts)
+LaidLine::LaidLine(const QString& text, const LayoutFont& font, Parts parts)
     : text_(text), font_(font), parts_(std::move(parts)) {
   atSeam_ = parts_.head->XAt(parts_.seam);
   tailAtSeam_ = parts_.tail->XAt(parts_.seam - parts_.tailFrom);
@@ -217,8 +305,7 @@ const GlyphFacts& LaidLine::Scan(int from, int length) const {
 GlyphFacts LaidLine::Read(int from, int length) const { return ReadGlyphs(layout_->glyphRuns(from, length), Ascent()); }
 
 void LaidLine::LayOut() const {
-  layout_ = std::make_unique<QTextLayout>(text_, font_, const_cast<QPaintDevice*>(TextLayoutDevice()));
-  layout_->setTextOption(LayoutOption(QTextOption::NoWrap, trailingBlanks_));
+  layout_ = font_.NewLayout(text_, LayoutOption(QTextOption::NoWrap, trailingBlanks_));
   // The shaped glyphs kept past the layout, for the letters' extent and the drawing.
   layout_->setCacheEnabled(true);
   layout_->beginLayout();
@@ -231,9 +318,9 @@ void LaidLine::LayOut() const {
   layout_->endLayout();
 }
 
-std::pair<double, double> InkOf(const QString& text, const QFont& font) {
+std::pair<double, double> InkOf(const QString& text, const LayoutFont& font) {
   if (text.trimmed().isEmpty()) return {0, 0};
-  const QRectF ink = QFontMetricsF(font, TextLayoutDevice()).tightBoundingRect(text);
+  const QRectF ink = QFontMetricsF(font.Font(), TextLayoutDevice()).tightBoundingRect(text);
   return {ink.top(), ink.bottom()};
 }
 
@@ -259,11 +346,11 @@ bool HasMarks(const QString& text) {
   return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isMark(); });
 }
 
-const LineMetrics& MetricsOf(const QFont& font, bool leading) {
+const LineMetrics& MetricsOf(const LayoutFont& font, bool leading) {
   thread_local KeptLately<std::pair<QFont, bool>, LineMetrics> known(kKeptFonts);
-  if (const LineMetrics* metrics = known.Find({font, leading})) return *metrics;
+  if (const LineMetrics* metrics = known.Find({font.Font(), leading})) return *metrics;
   const LaidLine probe(QStringLiteral("X"), font, false, leading);
-  return known.Put({font, leading}, LineMetrics{probe.Ascent(), probe.Descent(), probe.Height(), probe.XAt(1)});
+  return known.Put({font.Font(), leading}, LineMetrics{probe.Ascent(), probe.Descent(), probe.Height(), probe.XAt(1)});
 }
 
 namespace {
@@ -282,13 +369,13 @@ KeptBreaks& Breaks() {
 
 }  // namespace
 
-std::shared_ptr<const LaidLine> Layout(const QString& text, const QFont& font, bool blanks) {
-  const std::tuple<QString, QFont, bool> key{text, font, blanks};
+std::shared_ptr<const LaidLine> Layout(const QString& text, const LayoutFont& font, bool blanks) {
+  const std::tuple<QString, QFont, bool> key{text, font.Font(), blanks};
   if (const std::shared_ptr<const LaidLine>* kept = Layouts().Find(key)) return *kept;
   return Layouts().Put(key, std::make_shared<const LaidLine>(text, font, blanks));
 }
 
-MeasuredText::MeasuredText(const QString& text, const QFont& font) : em_(font.pointSizeF() * kTextLayoutDpi / 72) {
+MeasuredText::MeasuredText(const QString& text, const LayoutFont& font) : em_(font.Points() * kTextLayoutDpi / 72) {
   for (const QString& part : text.split(QChar::LineSeparator)) {
     Segment segment;
     segment.text = part;
@@ -300,8 +387,7 @@ MeasuredText::MeasuredText(const QString& text, const QFont& font) : em_(font.po
     const int length = static_cast<int>(part.size());
     if (length > 0) {
       segment.laid = Layout(part, font);
-      if (segment.laid->Family() != QFontInfo(font).family()) return;
-      const QFontMetricsF metrics(font, TextLayoutDevice());
+      if (segment.laid->Family() != font.Family()) return;
       std::vector<bool> mayBreak(length + 1, false);
       QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, part);
       for (qsizetype at = breaks.toNextBoundary(); at > 0; at = breaks.toNextBoundary()) mayBreak[at] = true;
@@ -310,10 +396,9 @@ MeasuredText::MeasuredText(const QString& text, const QFont& font) : em_(font.po
       while (at < length && blank(at)) ++at;
       segment.lead = at > 0 ? segment.laid->XAt(at) : 0;
       // A word's last letter's overhang past its advance, where a ligature may not end it.
-      const double anyOverhang = std::max(0.0, -metrics.minRightBearing());
       const auto overhangAt = [&](int end) {
-        if (end >= 2 && part.at(end - 2) == QLatin1Char('f')) return anyOverhang;
-        return std::max(0.0, -metrics.rightBearing(part.at(end - 1)));
+        if (end >= 2 && part.at(end - 2) == QLatin1Char('f')) return font.Overhang();
+        return font.OverhangOf(part.at(end - 1));
       };
       double x = segment.lead;
       while (at < length) {
@@ -418,19 +503,20 @@ const std::vector<std::pair<double, double>>& InkOfLines(const BrokenText& broke
   return *(broken.ink = std::move(ink));
 }
 
-std::shared_ptr<const BrokenText> KeptBreak(const QString& text, const QFont& font) {
-  const std::shared_ptr<const BrokenText>* kept = Breaks().Find({text, font});
+std::shared_ptr<const BrokenText> KeptBreak(const QString& text, const LayoutFont& font) {
+  const std::shared_ptr<const BrokenText>* kept = Breaks().Find({text, font.Font()});
   return kept ? *kept : nullptr;
 }
 
-void KeepBreak(const QString& text, const QFont& font, std::shared_ptr<const BrokenText> broken) {
-  Breaks().Put({text, font}, std::move(broken));
+void KeepBreak(const QString& text, const LayoutFont& font, std::shared_ptr<const BrokenText> broken) {
+  Breaks().Put({text, font.Font()}, std::move(broken));
 }
 
 void Forget() {
   Layouts().Clear();
   Breaks().Clear();
   Fonts().Clear();
+  Faces().Clear();
 }
 
 }  // namespace platform::laid

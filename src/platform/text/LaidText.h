@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QPointF>
+#include <QRawFont>
 #include <QString>
 #include <QTextLayout>
 #include <QTextOption>
@@ -20,10 +21,45 @@ namespace platform::laid {
 
 QString WithoutTrailingBlanks(QString text);
 
+// A font as texts are laid out in it (LaidFont). The font system matches a font anew for
+// every size and stretch, and the fit tries many: its face is taken from the font system
+// once for each stretch and scaled to every size from there. A text whose letters the face
+// holds all is laid out in the face, as the font itself lays it out; any other in the font,
+// whose fallbacks draw the letters the face lacks.
+class LayoutFont {
+ public:
+  LayoutFont() = default;
+  // The font itself, at its size on the layout device.
+  const QFont& Font() const { return sized_->font; }
+  // The face at the font's size: its glyphs and their advances.
+  const QRawFont& Face() const { return sized_->face; }
+  double Points() const { return sized_->font.pointSizeF(); }
+  // `text` set in it with `option`, to be broken into lines.
+  std::unique_ptr<QTextLayout> NewLayout(const QString& text, const QTextOption& option) const;
+  // The family the face belongs to, as the font system names it.
+  QString Family() const;
+  // How far any letter reaches past its advance, at most, and how far `letter` does
+  // (0 where it does not).
+  double Overhang() const;
+  double OverhangOf(QChar letter) const;
+
+ private:
+  friend LayoutFont LaidFont(QFont font, double points, int stretch);
+  struct Sized {
+    QFont font;
+    QRawFont face;  // invalid where the face cannot be scaled: the font lays out every text
+    double overhang = -1;  // Overhang, where the face's table tells it
+  };
+  explicit LayoutFont(std::shared_ptr<const Sized> sized) : sized_(std::move(sized)) {}
+  // Whether `text` is laid out in the face: the face holds its every letter.
+  bool InFace(const QString& text) const;
+  std::shared_ptr<const Sized> sized_ = std::make_shared<const Sized>();
+};
+
 // The font as it is laid out: at `points`, condensed to `stretch`, with its outlines as
-// designed (the same widths at every resolution), for the layout device; kept with its
-// glyphs loaded, the same font for the same arguments.
-QFont LaidFont(QFont font, double points, int stretch);
+// designed (the same widths at every resolution), for the layout device; kept, the same
+// font for the same arguments.
+LayoutFont LaidFont(QFont font, double points, int stretch);
 
 QTextOption LayoutOption(QTextOption::WrapMode wrap, bool trailingBlanks = false);
 
@@ -65,8 +101,8 @@ class LaidLine {
     int tailFrom = 0, seam = 0;
   };
 
-  LaidLine(const QString& text, const QFont& font, bool trailingBlanks = false, bool leading = false);
-  LaidLine(const QString& text, const QFont& font, Parts parts);
+  LaidLine(const QString& text, const LayoutFont& font, bool trailingBlanks = false, bool leading = false);
+  LaidLine(const QString& text, const LayoutFont& font, Parts parts);
 
   double Width() const;
   double Ascent() const { return Line().isValid() ? line_.ascent() : 0; }
@@ -109,7 +145,7 @@ class LaidLine {
   void LayOut() const;
 
   QString text_;
-  QFont font_;
+  LayoutFont font_;
   bool trailingBlanks_ = false, leading_ = false;
   Parts parts_;
   double atSeam_ = 0, tailAtSeam_ = 0;  // where the letters up to the seam end, in the line and in the tail
@@ -121,7 +157,7 @@ class LaidLine {
 
 // The extent of a line's letters above (negative) and below its baseline, measured on
 // the text shaped anew: for a text with combining marks, which the tight bounds leave out.
-std::pair<double, double> InkOf(const QString& text, const QFont& font);
+std::pair<double, double> InkOf(const QString& text, const LayoutFont& font);
 
 // Where each letter (grapheme) of a text ends.
 std::vector<qsizetype> LetterEnds(const QString& text);
@@ -134,10 +170,10 @@ struct LineMetrics {
   double ascent, descent, step;  // step: from one line to the next
   double advance;                // that letter's advance: how wide the font's letters are at its size
 };
-const LineMetrics& MetricsOf(const QFont& font, bool leading);
+const LineMetrics& MetricsOf(const LayoutFont& font, bool leading);
 
 // The line laid out in `font`, as laid out lately or anew, and kept (see Forget).
-std::shared_ptr<const LaidLine> Layout(const QString& text, const QFont& font, bool blanks = false);
+std::shared_ptr<const LaidLine> Layout(const QString& text, const LayoutFont& font, bool blanks = false);
 
 class MeasuredText;
 
@@ -173,7 +209,7 @@ struct BrokenText {
 class MeasuredText {
  public:
   // `text` holds its own line breaks as line separators.
-  MeasuredText(const QString& text, const QFont& font);
+  MeasuredText(const QString& text, const LayoutFont& font);
   bool Usable() const { return usable_; }
 
  private:
@@ -208,8 +244,8 @@ std::shared_ptr<const BrokenText> ForeseeBreak(const std::shared_ptr<const Measu
 const std::vector<std::pair<double, double>>& InkOfLines(const BrokenText& broken);
 
 // The break of `text` in `font` kept lately, or null; and keeping one.
-std::shared_ptr<const BrokenText> KeptBreak(const QString& text, const QFont& font);
-void KeepBreak(const QString& text, const QFont& font, std::shared_ptr<const BrokenText> broken);
+std::shared_ptr<const BrokenText> KeptBreak(const QString& text, const LayoutFont& font);
+void KeepBreak(const QString& text, const LayoutFont& font, std::shared_ptr<const BrokenText> broken);
 
 // Forgets every line and break kept.
 void Forget();

@@ -22,7 +22,8 @@ namespace fitreference {
 using namespace platform;
 namespace {
 
-// Lines laid out as the rule in use lays them: the same font and options.
+// Lines laid out as the rule in use lays them: the same font and options, laid out in the
+// font itself.
 using laid::LaidFont;
 using laid::LayoutOption;
 using laid::WithoutTrailingBlanks;
@@ -113,7 +114,7 @@ class Fitter {
   TextFit Run() {
     TextFit fit = Searched();
     if (fit.whole || room_.wrap || !room_.boundedHeight) return fit;
-    const LaidLine probe(QStringLiteral("X"), LaidFont(font_, SmallestTextSize(Set()), 100), false, room_.leading);
+    const LaidLine probe(QStringLiteral("X"), LaidFont(font_, SmallestTextSize(Set()), 100).Font(), false, room_.leading);
     if (probe.Height() + probe.Ascent() + probe.Descent() > height_) return fit;
     TextRoom wrapped = room_;
     wrapped.wrap = true;
@@ -159,7 +160,7 @@ class Fitter {
       fits = Fits(best, inside);
     }
     TextFit fit;
-    fit.font = LaidFont(font_, best.points, 100);
+    fit.font = LaidFont(font_, best.points, 100).Font();
     fit.unitsPerInch = room_.unitsPerInch;
     fit.asSet = fits && best.points == set && !Condensed(best);
     // What is left of a text too long for the room's height starts at its top.
@@ -221,7 +222,7 @@ class Fitter {
   Attempt Try(double points, bool anywhere, double width) const {
     Attempt a;
     a.points = points;
-    const QFont font = LaidFont(font_, points, 100);
+    const QFont font = LaidFont(font_, points, 100).Font();
     const LaidLine probe(QStringLiteral("X"), font, false, room_.leading);
     a.ascent = probe.Ascent();
     a.descent = probe.Descent();
@@ -245,12 +246,12 @@ class Fitter {
   Attempt::Line Condensed(const QString& text, double points, double width) const {
     Attempt::Line line;
     line.text = text;
-    line.width = LaidLine(text, LaidFont(font_, points, 100)).Width();
+    line.width = LaidLine(text, LaidFont(font_, points, 100).Font()).Width();
     if (line.width <= width) return line;
     int stretch = std::max(kMinTextStretch, static_cast<int>(std::floor(100 * width / line.width)));
-    double condensed = LaidLine(text, LaidFont(font_, points, stretch)).Width();
+    double condensed = LaidLine(text, LaidFont(font_, points, stretch).Font()).Width();
     while (stretch > kMinTextStretch && condensed > width)
-      condensed = LaidLine(text, LaidFont(font_, points, --stretch)).Width();
+      condensed = LaidLine(text, LaidFont(font_, points, --stretch).Font()).Width();
     line.stretch = stretch;
     line.width = condensed;
     line.fits = condensed <= width;
@@ -286,7 +287,7 @@ class Fitter {
     double top = std::numeric_limits<double>::max(), bottom = std::numeric_limits<double>::lowest();
     for (size_t i = 0; i < count; ++i) {
       const Attempt::Line& line = a.lines[i];
-      const auto [up, down] = InkOf(line.text, LaidFont(font_, a.points, line.stretch));
+      const auto [up, down] = InkOf(line.text, LaidFont(font_, a.points, line.stretch).Font());
       if (up == 0 && down == 0) continue;
       top = std::min(top, i * a.step + a.ascent + up);
       bottom = std::max(bottom, i * a.step + a.ascent + down);
@@ -347,7 +348,7 @@ class Fitter {
   // mark after it (a word ends before a blank, or at a hyphen between two letters), or
   // after the last letter of its first word that does, or the mark alone.
   Attempt::Line Cut(const QString& text, double points) const {
-    const QFont font = LaidFont(font_, points, kMinTextStretch);
+    const QFont font = LaidFont(font_, points, kMinTextStretch).Font();
     const LaidLine laid(text, font);
     const double mark = LaidLine(QString(kCutMark), font).Width();
     QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, text);
@@ -383,7 +384,7 @@ class Fitter {
 
   std::pair<double, double> InkAcross(const Attempt::Line& line, double points) const {
     if (line.text.isEmpty()) return {0, 0};
-    return LaidLine(line.text, LaidFont(font_, points, line.stretch)).InkAcross();
+    return LaidLine(line.text, LaidFont(font_, points, line.stretch).Font()).InkAcross();
   }
 
   // Where each line stands: by the alignment, then clear of the lines along its sides.

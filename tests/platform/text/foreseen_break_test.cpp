@@ -34,7 +34,7 @@ std::vector<QString> LaidOutLines(const QString& text, const QFont& font, double
   return lines;
 }
 
-double Advance(const QFont& font) {
+double Advance(const platform::laid::LayoutFont& font) {
   return platform::laid::MetricsOf(font, false).advance;
 }
 
@@ -64,13 +64,13 @@ TEST(ForeseenBreak, TheLinesALayoutBreaks) {
   for (const QFont& face : faces) {
     for (const double set : measuredAt) {
       for (const QString& text : texts) {
-        const QFont measuredFont = LaidFont(face, set, 100);
+        const platform::laid::LayoutFont measuredFont = LaidFont(face, set, 100);
         const auto measured = std::make_shared<const platform::laid::MeasuredText>(text, measuredFont);
         ASSERT_TRUE(measured->Usable()) << text.toStdString();
-        const double whole = QFontMetricsF(measuredFont, platform::TextLayoutDevice()).horizontalAdvance(text);
+        const double whole = QFontMetricsF(measuredFont.Font(), platform::TextLayoutDevice()).horizontalAdvance(text);
         int foreseen = 0;
         for (double points = 4.5; points <= 2 * set; points += 0.137) {
-          const QFont font = LaidFont(face, points, 100);
+          const platform::laid::LayoutFont font = LaidFont(face, points, 100);
           const double scale = Advance(font) / Advance(measuredFont);
           for (double share = 0.04; share <= 1.1; share += 0.0313) {
             const double width = whole * share;
@@ -79,7 +79,7 @@ TEST(ForeseenBreak, TheLinesALayoutBreaks) {
             if (!broken) continue;
             ++foreseen;
             ++compared;
-            const std::vector<QString> want = LaidOutLines(text, font, width);
+            const std::vector<QString> want = LaidOutLines(text, font.Font(), width);
             if (broken->lines == want) continue;
             if (++differing <= 10) {
               report << "\n\"" << text.toStdString() << "\" " << face.family().toStdString() << " at " << points
@@ -100,7 +100,7 @@ TEST(ForeseenBreak, TheLinesALayoutBreaks) {
 // Texts whose words keep no proportion to the size, or whose letters are drawn in another
 // face than the one measured, are not foreseen.
 TEST(ForeseenBreak, NotForTextsItCannotTell) {
-  QFont font = LaidFont(QFont(QStringLiteral("Times New Roman")), 9, 100);
+  const platform::laid::LayoutFont font = LaidFont(QFont(QStringLiteral("Times New Roman")), 9, 100);
   for (const QString& text : {QStringLiteral("ends in a blank "), QString::fromUtf8("no\u00A0break space"),
                               QStringLiteral("a\ttab"), QString::fromUtf8("S\u0326tefan marks"),
                               QString::fromUtf8("\u05E9\u05DC\u05D5\u05DD right to left"),
