@@ -98,12 +98,18 @@ class Fitter {
 
   // A line's width grows in proportion to its size and to its stretch, to within a share
   // of it (kSizeMargin at another size, kStretchMargin at the same size) and a pixel a
-  // letter at either end; heights grow with the size to within kSizeMargin. A try whose
-  // answer these cannot change is not laid out. Sizes under kSmallestForeseen layout
-  // pixels an em, whose widths keep no proportion, are always laid out.
+  // letter at either end; heights grow with the size to within kSizeMargin. In a face that
+  // scales (laid::LayoutFont::Scales), at another size of the same stretch, the advances
+  // are in proportion to the pixel sizes to within a 64th of a pixel a letter and an em's
+  // share, kScaledSlack times over, and the line's width takes in its last letter's ink
+  // past its advance, known to whole pixels (kEndSlack at either size). A try whose answer
+  // these cannot change is not laid out. Sizes under kSmallestForeseen layout pixels an
+  // em, whose widths keep no proportion, are always laid out.
   static constexpr double kSizeMargin = 0.03;
   static constexpr double kStretchMargin = 0.005;
   static constexpr double kLetterSlack = 1;
+  static constexpr double kScaledSlack = 2;
+  static constexpr double kEndSlack = 2;
   static constexpr double kSmallestForeseen = 75;
 
   // The text in its room: as its own lines, or wrapped at its words where one line cannot
@@ -481,10 +487,18 @@ class Fitter {
     for (auto it = laid_.lower_bound(from); it != laid_.end() && std::get<0>(it->first) == text; ++it) {
       const auto& [_, known, knownStretch, blanks] = it->first;
       if (blanks || EmPixels(known) < kSmallestForeseen) continue;
-      const double k = points * stretch / (known * knownStretch);
-      const double width = it->second->Width() * k;
-      const double slack =
-          width * (known == points ? kStretchMargin : kSizeMargin) + text.size() * kLetterSlack * (1 + k);
+      const LaidLine& laid = *it->second;
+      double width, slack;
+      if (knownStretch == stretch && laid.Scales()) {
+        const double from = laid::PixelsAt(known), to = laid::PixelsAt(points), k = to / from;
+        const double ems = laid.Width() / (from * stretch / 100);  // its width in ems
+        width = laid.Width() * k;
+        slack = kScaledSlack * ((text.size() + 1) * (1 + k) + ems * (1 + k)) / 64 + kEndSlack * (1 + k);
+      } else {
+        const double k = points * stretch / (known * knownStretch);
+        width = laid.Width() * k;
+        slack = width * (known == points ? kStretchMargin : kSizeMargin) + text.size() * kLetterSlack * (1 + k);
+      }
       span.low = std::max(span.low, width - slack);
       span.high = std::min(span.high, width + slack);
       any = true;

@@ -75,18 +75,12 @@ class KeptLately {
   std::unordered_map<Key, Value, KeptKeyHash> newer_, older_;
 };
 
-// The pixel size the font system gives a font of `points` on the layout device: to a
-// hundredth of a pixel, then to a whole one.
-double PixelsOf(double points) {
-  const int dpi = TextLayoutDevice()->logicalDpiY();
-  return qRound(std::floor(points * dpi / 72 * 100 + 0.5) / 100);
-}
-
 // A font's face as the font system loads it, at the size first asked for, and the least
 // right bearing its 'hhea' table gives (in font units), which the font system takes for the
 // face's at every size where the table's least left bearing is negative too.
 struct Face {
   QRawFont raw;
+  bool outlines = false;
   qint16 leastRightBearing = 0;  // negative where the table tells it
   int unitsPerEm = 0;
 };
@@ -98,6 +92,8 @@ Face FaceOf(const QFont& font) {
       font.capitalization() != QFont::MixedCase || (font.styleStrategy() & QFont::PreferNoShaping))
     return {};
   Face face{QRawFont::fromFont(font)};
+  // A face of outlines has an em of its own; one of bitmaps has its size in pixels for em.
+  face.outlines = face.raw.isValid() && face.raw.unitsPerEm() != face.raw.pixelSize();
   const QByteArray hhea = face.raw.fontTable("hhea");
   constexpr int kLeastLeft = 12, kLeastRight = 14;  // where the table holds the least bearings
   if (hhea.size() >= kLeastRight + 2) {
@@ -125,6 +121,12 @@ KeptLately<QFont, Face>& Faces() {
 
 }  // namespace
 
+double PixelsAt(double points) {
+  // To a hundredth of a pixel, then to a whole one, as the font system rounds it.
+  const int dpi = TextLayoutDevice()->logicalDpiY();
+  return qRound(std::floor(points * dpi / 72 * 100 + 0.5) / 100);
+}
+
 LayoutFont LaidFont(QFont font, double points, int stretch) {
   font.setPointSizeF(points);
   font.setStretch(stretch);
@@ -138,9 +140,10 @@ LayoutFont LaidFont(QFont font, double points, int stretch) {
   if (!face) face = &Faces().Put(anySize, FaceOf(sized->font));
   if (face->raw.isValid()) {
     sized->face = face->raw;
-    sized->face.setPixelSize(PixelsOf(points));  // the same face, scaled
+    sized->face.setPixelSize(PixelsAt(points));  // the same face, scaled
     if (!sized->face.isValid()) sized->face = QRawFont();
-    else if (face->unitsPerEm > 0)
+    sized->outlines = sized->face.isValid() && face->outlines;
+    if (sized->face.isValid() && face->unitsPerEm > 0)
       sized->overhang = -(face->leastRightBearing * (sized->face.pixelSize() / face->unitsPerEm));
   }
   return Fonts().Put(font, LayoutFont(std::move(sized)));
@@ -248,12 +251,12 @@ GlyphFacts ReadGlyphs(const QList<QGlyphRun>& runs, double baseline) {
 }  // namespace
 
 LaidLine::LaidLine(const QString& text, const LayoutFont& font, bool trailingBlanks, bool leading)
-    : text_(text), font_(font), trailingBlanks_(trailingBlanks), leading_(leading) {
+    : text_(text), font_(font), trailingBlanks_(trailingBlanks), leading_(leading), scales_(font.Scales(text)) {
   LayOut();
 }
 
 LaidLine::LaidLine(const QString& text, const LayoutFont& font, Parts parts)
-    : text_(text), font_(font), parts_(std::move(parts)) {
+    : text_(text), font_(font), scales_(parts.head->Scales() && parts.tail->Scales()), parts_(std::move(parts)) {
   atSeam_ = parts_.head->XAt(parts_.seam);
   tailAtSeam_ = parts_.tail->XAt(parts_.seam - parts_.tailFrom);
 }

@@ -38,6 +38,10 @@ class LayoutFont {
   std::unique_ptr<QTextLayout> NewLayout(const QString& text, const QTextOption& option) const;
   // The family the face belongs to, as the font system names it.
   QString Family() const;
+  // Whether `text` is laid out in the face, and the face is of outlines: at another size
+  // of the same stretch each of its letters' advances and the kerning between them are the
+  // same share of the em, to a 64th of a pixel.
+  bool Scales(const QString& text) const { return sized_->outlines && InFace(text); }
   // How far any letter reaches past its advance, at most, and how far `letter` does
   // (0 where it does not).
   double Overhang() const;
@@ -49,12 +53,17 @@ class LayoutFont {
     QFont font;
     QRawFont face;  // invalid where the face cannot be scaled: the font lays out every text
     double overhang = -1;  // Overhang, where the face's table tells it
+    bool outlines = false;  // the face is drawn from outlines, scaled to any size
   };
   explicit LayoutFont(std::shared_ptr<const Sized> sized) : sized_(std::move(sized)) {}
   // Whether `text` is laid out in the face: the face holds its every letter.
   bool InFace(const QString& text) const;
   std::shared_ptr<const Sized> sized_ = std::make_shared<const Sized>();
 };
+
+// The size in pixels the font system lays a font of `points` out at on the layout device:
+// to a whole pixel.
+double PixelsAt(double points);
 
 // The font as it is laid out: at `points`, condensed to `stretch`, with its outlines as
 // designed (the same widths at every resolution), for the layout device; kept, the same
@@ -116,6 +125,8 @@ class LaidLine {
   // The family of the one font its glyphs are drawn in (a letter the font lacks is drawn
   // in another); empty where they are drawn in several.
   const QString& Family() const { return Glyphs().family; }
+  // Whether it is laid out in its font's face, which scales (LayoutFont::Scales).
+  bool Scales() const { return scales_; }
   // Where it was expected to be cut: after its head (Parts); 0 where nothing was expected.
   int ExpectedCut() const { return parts_.head ? static_cast<int>(parts_.head->text_.size()) : 0; }
   void Draw(QPainter& painter, QPointF at) const;
@@ -147,6 +158,7 @@ class LaidLine {
   QString text_;
   LayoutFont font_;
   bool trailingBlanks_ = false, leading_ = false;
+  bool scales_ = false;
   Parts parts_;
   double atSeam_ = 0, tailAtSeam_ = 0;  // where the letters up to the seam end, in the line and in the tail
   mutable std::unique_ptr<QTextLayout> layout_;
