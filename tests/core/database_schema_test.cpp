@@ -14,6 +14,7 @@
 #include "core/AppState.h"
 #include "core/DatabaseSchema.h"
 #include "support/FixtureDatabase.h"
+#include "support/Waiting.h"
 
 using testsupport::FixtureDatabase;
 
@@ -227,13 +228,13 @@ TEST(DatabaseSchema, TheEnginesOwnShellChecksTheFileWhole) {
   fixture.AddVehicle({{"NrIdentificare", "wvwzzz1jzxw000002 "}});
   QProcess p;
   p.start(shell, {fixture.Path()});
-  ASSERT_TRUE(p.waitForStarted());
+  ASSERT_TRUE(p.waitForStarted(testsupport::kEventDeadlineMs)) << shell.toStdString() << " did not start";
   p.write(QStringLiteral("PRAGMA key = '%1';\nPRAGMA cipher_page_size = 4096;\nPRAGMA kdf_iter = 64000;\n"
                          "PRAGMA integrity_check;\nSELECT count(*) FROM Persoane WHERE upper(TRIM(CNP)) = '1850331460012\t';\n")
               .arg(core::kDatabasePassword)
               .toUtf8());
   p.closeWriteChannel();
-  ASSERT_TRUE(p.waitForFinished(60000));
+  ASSERT_TRUE(testsupport::Finished(p));
   EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts), QStringList({"ok", "1"}))
       << p.readAllStandardError().toStdString();
 }
@@ -245,7 +246,7 @@ TEST(DatabaseSchema, CreateDbToolMakesAnEncryptedFileAndRefusesToOverwrite) {
   ASSERT_TRUE(QFile::exists(tool));
   QProcess p;
   p.start(tool, {dir.path(), QStringLiteral("--sample")});
-  ASSERT_TRUE(p.waitForFinished(60000));
+  ASSERT_TRUE(testsupport::Finished(p));
   EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
 
   const QString path = QDir(dir.path()).filePath(core::kDatabaseFileName);
@@ -265,7 +266,7 @@ TEST(DatabaseSchema, CreateDbToolMakesAnEncryptedFileAndRefusesToOverwrite) {
   }
 
   p.start(tool, {dir.path()});
-  ASSERT_TRUE(p.waitForFinished(60000));
+  ASSERT_TRUE(testsupport::Finished(p));
   EXPECT_EQ(p.exitCode(), 1);
   EXPECT_EQ(QFileInfo(path).size(), size) << "the existing file is left as it was";
 }
@@ -301,7 +302,7 @@ TEST(DatabaseSchema, CreateDbToolExitStatus) {
     p.setWorkingDirectory(dir.path());  // where a folder named by nothing would put the file
     if (c.output) p.setStandardOutputFile(QString::fromLatin1(c.output));
     p.start(tool, args);
-    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_TRUE(testsupport::Finished(p));
     const QString err = QString::fromLocal8Bit(p.readAllStandardError());
     EXPECT_EQ(p.exitCode(), c.status) << err.toStdString();
     const QString path = QDir(dir.path()).filePath(core::kDatabaseFileName);

@@ -22,6 +22,7 @@
 #include "platform/PageControls.h"
 #include "support/LongCases.h"
 #include "support/PdfText.h"
+#include "support/Waiting.h"
 
 namespace {
 
@@ -475,7 +476,7 @@ QImage Rendered(const QString& pdf, const QTemporaryDir& dir) {
                                             QStringLiteral("no"), QStringLiteral("-aaVector"), QStringLiteral("no"),
                                             QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
                                             dir.filePath(QStringLiteral("page"))});
-  if (!render.waitForFinished(60000) || render.exitCode() != 0) return {};
+  if (!testsupport::Finished(render) || render.exitCode() != 0) return {};
   return QImage(dir.filePath(QStringLiteral("page.png"))).convertToFormat(QImage::Format_Grayscale8);
 }
 
