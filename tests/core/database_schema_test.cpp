@@ -272,7 +272,8 @@ TEST(DatabaseSchema, CreateDbToolMakesAnEncryptedFileAndRefusesToOverwrite) {
 }
 
 // The tool's exit status, as its manual page gives it: 0 with the new file's path on the
-// standard output, 1 when the file was not made or its path could not be written, 2 for
+// standard output, or with the usage there when --help asks for it (nothing made); 1
+// when the file was not made or its path or the usage could not be written; 2 for
 // arguments it does not take, with the usage on the standard error.
 TEST(DatabaseSchema, CreateDbToolExitStatus) {
   const QString tool = QCoreApplication::applicationDirPath() + QStringLiteral("/velorast-createdb");
@@ -282,6 +283,7 @@ TEST(DatabaseSchema, CreateDbToolExitStatus) {
     const char* output;  // the standard output's file, if not the pipe
     int status;
     bool made;
+    bool usage = false;  // the usage is the answer on the standard output
   };
   const Case cases[] = {
       {"made", {"@"}, nullptr, 0, true},
@@ -292,6 +294,9 @@ TEST(DatabaseSchema, CreateDbToolExitStatus) {
       {"an empty folder name, which names no folder (not the current one)", {""}, nullptr, 2, false},
       {"two folders", {"@", "@/alt"}, nullptr, 2, false},
       {"an unknown option", {"--bogus", "@"}, nullptr, 2, false},
+      {"the usage asked for", {"--help"}, nullptr, 0, false, true},
+      {"the usage asked for beside a folder", {"@", "--sample", "--help"}, nullptr, 0, false, true},
+      {"the usage not written", {"--help"}, "/dev/full", 1, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -307,8 +312,12 @@ TEST(DatabaseSchema, CreateDbToolExitStatus) {
     EXPECT_EQ(p.exitCode(), c.status) << err.toStdString();
     const QString path = QDir(dir.path()).filePath(core::kDatabaseFileName);
     EXPECT_EQ(QFileInfo::exists(path), c.made);
-    if (c.status == 0) {
-      EXPECT_EQ(QString::fromLocal8Bit(p.readAllStandardOutput()), path + QLatin1Char('\n'));
+    const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
+    if (c.status == 0 && c.usage) {
+      EXPECT_TRUE(out.startsWith(QStringLiteral("Folosire: velorast-createdb DOSAR"))) << out.toStdString();
+      EXPECT_TRUE(err.isEmpty()) << err.toStdString();
+    } else if (c.status == 0) {
+      EXPECT_EQ(out, path + QLatin1Char('\n'));
       EXPECT_TRUE(err.isEmpty()) << err.toStdString();
     } else {
       EXPECT_FALSE(err.isEmpty());
