@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "platform/FittedText.h"
+#include "platform/text/FittedText.h"
 
 namespace bench {
 

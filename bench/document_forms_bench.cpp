@@ -26,8 +26,8 @@
 #include "document_forms/frmImpuneV.h"
 #include "document_forms/frmPierdere.h"
 #include "document_forms/frmProvizorie.h"
-#include "platform/Forms.h"
-#include "platform/MessageBox.h"
+#include "platform/dialogs/MessageBox.h"
+#include "platform/system/Forms.h"
 
 namespace {
 

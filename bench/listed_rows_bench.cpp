@@ -10,7 +10,7 @@
 #include "PersonsDatabase.h"
 #include "core/AppState.h"
 #include "main_window/StoredRecords.h"
-#include "platform/ListView.h"
+#include "platform/controls/ListView.h"
 
 namespace {
 

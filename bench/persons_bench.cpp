@@ -21,9 +21,9 @@
 #include "core/Settings.h"
 #include "main_window/ListedRecords.h"
 #include "main_window/frmVelorast.h"
-#include "platform/Forms.h"
-#include "platform/MessageBox.h"
-#include "platform/TextBox.h"
+#include "platform/controls/TextBox.h"
+#include "platform/dialogs/MessageBox.h"
+#include "platform/system/Forms.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "grid_documents/modCVCertifRadiere.h"
 #include "grid_documents/modCertifRadiere.h"
 #include "grid_documents/modEvidenta.h"
-#include "platform/MessageBox.h"
+#include "platform/dialogs/MessageBox.h"
 #include "report_grid/PageRenderer.h"
 #include "report_grid/Printing.h"
 #include "sheet_back/modFisaVerso.h"

@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "document_forms/frmAnexa.h"
-#include "platform/Forms.h"
-#include "platform/MessageBox.h"
-#include "platform/RichTextBox.h"
+#include "platform/controls/RichTextBox.h"
+#include "platform/dialogs/MessageBox.h"
 #include "platform/rtf/RtfReader.h"
+#include "platform/system/Forms.h"
 
 namespace {
 

@@ -28,9 +28,9 @@
 #include "core/DatabaseSchema.h"
 #include "core/Settings.h"
 #include "main_window/frmVelorast.h"
-#include "platform/Forms.h"
-#include "platform/MessageBox.h"
-#include "platform/SettingsStore.h"
+#include "platform/dialogs/MessageBox.h"
+#include "platform/system/Forms.h"
+#include "platform/system/SettingsStore.h"
 
 extern char** environ;
 

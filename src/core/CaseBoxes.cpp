@@ -1,6 +1,6 @@
 #include "core/CaseBoxes.h"
 
-#include "platform/RuntimeError.h"
+#include "platform/system/RuntimeError.h"
 
 namespace core {
 namespace {

@@ -1,6 +1,6 @@
 #include "core/Cipher.h"
 
-#include "platform/CodePage.h"
+#include "platform/system/CodePage.h"
 
 namespace core {
 namespace {

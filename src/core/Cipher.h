@@ -11,7 +11,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "platform/RandomGenerator.h"
+#include "platform/system/RandomGenerator.h"
 
 namespace core {
 

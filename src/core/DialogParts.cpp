@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <QScreen>
 
-#include "platform/Twips.h"
+#include "platform/system/Twips.h"
 
 namespace core {
 

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "platform/PictureButton.h"
+#include "platform/controls/PictureButton.h"
 
 class QDialog;
 class QWidget;

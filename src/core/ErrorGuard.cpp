@@ -2,9 +2,9 @@
 
 #include <new>
 
-#include "platform/MessageBox.h"
-#include "platform/Printers.h"
-#include "platform/RuntimeError.h"
+#include "platform/dialogs/MessageBox.h"
+#include "platform/printing/Printers.h"
+#include "platform/system/RuntimeError.h"
 
 namespace core {
 

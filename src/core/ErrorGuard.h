@@ -7,7 +7,7 @@
 #include <exception>
 #include <utility>
 
-#include "platform/Program.h"
+#include "platform/system/Program.h"
 
 namespace core {
 

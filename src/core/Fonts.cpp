@@ -2,9 +2,9 @@
 
 #include "core/AppState.h"
 #include "core/NumberReader.h"
-#include "platform/MessageBox.h"
-#include "platform/Program.h"
 #include "platform/database/Database.h"
+#include "platform/dialogs/MessageBox.h"
+#include "platform/system/Program.h"
 
 namespace core::fonts {
 namespace {

@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <QScreen>
 
-#include "platform/Twips.h"
+#include "platform/system/Twips.h"
 
 namespace core {
 namespace {

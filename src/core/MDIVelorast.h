@@ -8,7 +8,7 @@
 #include <QMainWindow>
 #include <functional>
 
-#include "platform/CommonDialog.h"
+#include "platform/dialogs/CommonDialog.h"
 
 class QMdiArea;
 class QMdiSubWindow;

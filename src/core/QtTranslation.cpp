@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QTranslator>
 
-#include "platform/QtDialogsInRomanian.h"
+#include "platform/dialogs/QtDialogsInRomanian.h"
 
 namespace core {
 

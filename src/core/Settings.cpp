@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/NumberReader.h"
-#include "platform/SettingsStore.h"
+#include "platform/system/SettingsStore.h"
 
 namespace core::settings {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "core/DialogParts.h"
 #include "core/ImagePaths.h"
-#include "platform/Twips.h"
+#include "platform/system/Twips.h"
 
 namespace core {
 

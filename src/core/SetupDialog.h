@@ -7,7 +7,7 @@
 
 #include <QDialog>
 
-#include "platform/PictureButton.h"
+#include "platform/controls/PictureButton.h"
 
 class QFrame;
 class QLabel;

@@ -11,12 +11,13 @@
 #include "core/ImagePaths.h"
 #include "core/MDIVelorast.h"
 #include "core/Settings.h"
-#include "platform/FolderDialog.h"
-#include "platform/Forms.h"
-#include "platform/MessageBox.h"
-#include "platform/Program.h"
-#include "platform/SettingsStore.h"
 #include "platform/database/Database.h"
+#include "platform/dialogs/FolderDialog.h"
+#include "platform/dialogs/MessageBox.h"
+#include "platform/dialogs/SettingsNotSaved.h"
+#include "platform/system/Forms.h"
+#include "platform/system/Program.h"
+#include "platform/system/SettingsStore.h"
 
 namespace core {
 namespace {

@@ -8,10 +8,10 @@
 #include "core/ApplicationIcon.h"
 #include "core/DialogParts.h"
 #include "core/Version.h"
-#include "platform/MessageBox.h"
-#include "platform/Shell.h"
-#include "platform/SystemRegistry.h"
-#include "platform/Twips.h"
+#include "platform/dialogs/MessageBox.h"
+#include "platform/system/Shell.h"
+#include "platform/system/SystemRegistry.h"
+#include "platform/system/Twips.h"
 
 namespace core {
 

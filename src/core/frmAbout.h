@@ -1,7 +1,7 @@
 #pragma once
 // The About window: the application's title, version, credits and notice, and a button
 // that starts the machine's system-information program named in the program's
-// system-wide settings file (platform/SystemRegistry.h).
+// system-wide settings file (platform/system/SystemRegistry.h).
 
 #include <QDialog>
 #include <array>

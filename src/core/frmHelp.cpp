@@ -6,15 +6,15 @@
 #include <QTextCursor>
 
 #include "core/AppState.h"
-#include "core/ImagePaths.h"
 #include "core/ErrorGuard.h"
+#include "core/ImagePaths.h"
 #include "core/MDIVelorast.h"
-#include "platform/CommonDialog.h"
-#include "platform/Forms.h"
-#include "platform/MessageBox.h"
-#include "platform/RichTextBox.h"
-#include "platform/Twips.h"
+#include "platform/controls/RichTextBox.h"
+#include "platform/dialogs/CommonDialog.h"
+#include "platform/dialogs/MessageBox.h"
 #include "platform/rtf/RtfReader.h"
+#include "platform/system/Forms.h"
+#include "platform/system/Twips.h"
 
 namespace core {
 

@@ -13,10 +13,10 @@
 #include "core/AppState.h"
 #include "core/Cipher.h"
 #include "core/DialogParts.h"
-#include "platform/Keystrokes.h"
-#include "platform/MessageBox.h"
-#include "platform/Twips.h"
 #include "platform/database/Database.h"
+#include "platform/dialogs/MessageBox.h"
+#include "platform/system/Keystrokes.h"
+#include "platform/system/Twips.h"
 
 namespace core {
 

@@ -7,10 +7,11 @@
 
 #include "core/ImagePaths.h"
 #include "core/Settings.h"
-#include "platform/MessageBox.h"
-#include "platform/Printers.h"
-#include "platform/SettingsStore.h"
-#include "platform/Twips.h"
+#include "platform/dialogs/MessageBox.h"
+#include "platform/dialogs/SettingsNotSaved.h"
+#include "platform/printing/Printers.h"
+#include "platform/system/SettingsStore.h"
+#include "platform/system/Twips.h"
 
 namespace core {
 

@@ -13,11 +13,12 @@
 #include "core/FocusColour.h"
 #include "core/MDIVelorast.h"
 #include "core/Settings.h"
-#include "platform/CommonDialog.h"
-#include "platform/Forms.h"
-#include "platform/MessageBox.h"
-#include "platform/SettingsStore.h"
-#include "platform/Twips.h"
+#include "platform/dialogs/CommonDialog.h"
+#include "platform/dialogs/MessageBox.h"
+#include "platform/dialogs/SettingsNotSaved.h"
+#include "platform/system/Forms.h"
+#include "platform/system/SettingsStore.h"
+#include "platform/system/Twips.h"
 
 namespace core {
 

@@ -16,12 +16,12 @@
 #include "core/Fonts.h"
 #include "core/MDIVelorast.h"
 #include "document_forms/PagePrinting.h"
-#include "platform/Clock.h"
-#include "platform/FittedText.h"
-#include "platform/FormPrinter.h"
-#include "platform/KeyCodes.h"
-#include "platform/Keystrokes.h"
-#include "platform/Twips.h"
+#include "platform/printing/FormPrinter.h"
+#include "platform/system/Clock.h"
+#include "platform/system/KeyCodes.h"
+#include "platform/system/Keystrokes.h"
+#include "platform/system/Twips.h"
+#include "platform/text/FittedText.h"
 
 namespace document_forms {
 namespace {

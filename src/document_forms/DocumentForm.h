@@ -7,7 +7,7 @@
 // stand above every label, line, shape and picture whatever the table's order, a box
 // covers on paper the pixels it covers on the screen, and a caption or a box's text on
 // paper too wide for its room is fitted into it by the one rule of every page
-// (platform/FittedText.h); a box whose row says RunsOn() may use the blank paper after
+// (platform/text/FittedText.h); a box whose row says RunsOn() may use the blank paper after
 // it. A member, whole:
 //
 //   // frmDeclVelorast.h
@@ -70,8 +70,8 @@
 #include "core/CaseBoxes.h"
 #include "document_forms/BoxCopies.h"
 #include "document_forms/PageTable.h"
-#include "platform/Forms.h"
-#include "platform/PageControls.h"
+#include "platform/controls/PageControls.h"
+#include "platform/system/Forms.h"
 
 class QMdiSubWindow;
 class QPainter;

@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "document_forms/DocumentForm.h"
-#include "platform/MessageBox.h"
-#include "platform/Program.h"
-#include "platform/RuntimeError.h"
+#include "platform/dialogs/MessageBox.h"
+#include "platform/system/Program.h"
+#include "platform/system/RuntimeError.h"
 
 namespace document_forms {
 namespace {

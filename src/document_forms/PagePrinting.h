@@ -9,7 +9,7 @@
 
 #include <functional>
 
-#include "platform/FormPrinter.h"
+#include "platform/printing/FormPrinter.h"
 
 namespace document_forms {
 

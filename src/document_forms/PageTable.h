@@ -18,8 +18,8 @@
 #include <array>
 #include <span>
 
-#include "platform/PageControls.h"
-#include "platform/PaperCodes.h"
+#include "platform/controls/PageControls.h"
+#include "platform/printing/PaperCodes.h"
 
 namespace document_forms {
 

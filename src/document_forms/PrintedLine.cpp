@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "document_forms/DocumentForm.h"
-#include "platform/PageControls.h"
-#include "platform/Twips.h"
+#include "platform/controls/PageControls.h"
+#include "platform/system/Twips.h"
 
 namespace document_forms {
 

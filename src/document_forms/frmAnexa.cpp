@@ -15,12 +15,12 @@
 #include <algorithm>
 
 #include "core/ErrorGuard.h"
-#include "platform/Forms.h"
-#include "platform/Keystrokes.h"
-#include "platform/RichTextBox.h"
-#include "platform/Toolbar.h"
-#include "platform/Twips.h"
+#include "platform/controls/RichTextBox.h"
+#include "platform/controls/Toolbar.h"
 #include "platform/rtf/RtfUnits.h"
+#include "platform/system/Forms.h"
+#include "platform/system/Keystrokes.h"
+#include "platform/system/Twips.h"
 
 namespace document_forms {
 

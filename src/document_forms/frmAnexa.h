@@ -7,7 +7,7 @@
 
 #include <QDialog>
 
-#include "platform/CommonDialog.h"
+#include "platform/dialogs/CommonDialog.h"
 
 class QAction;
 class QComboBox;

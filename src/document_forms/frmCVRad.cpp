@@ -7,8 +7,8 @@
 #include "core/Settings.h"
 #include "document_forms/frmCVRadBoxes.h"
 #include "document_forms/frmCVRadFill.h"
-#include "platform/Clock.h"
-#include "platform/MessageBox.h"
+#include "platform/dialogs/MessageBox.h"
+#include "platform/system/Clock.h"
 
 namespace document_forms {
 namespace {

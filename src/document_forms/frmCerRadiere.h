@@ -12,7 +12,7 @@
 // the page prints every check box alike.
 
 #include "document_forms/DocumentForm.h"
-#include "platform/PageControls.h"
+#include "platform/controls/PageControls.h"
 
 namespace document_forms {
 

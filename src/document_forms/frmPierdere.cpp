@@ -8,8 +8,8 @@
 #include "core/MDIVelorast.h"
 #include "document_forms/frmFisaPermis.h"
 #include "document_forms/frmPierdereFill.h"
-#include "platform/KeyCodes.h"
-#include "platform/Keystrokes.h"
+#include "platform/system/KeyCodes.h"
+#include "platform/system/Keystrokes.h"
 
 namespace document_forms {
 namespace {

@@ -1,7 +1,7 @@
 #include "grid_documents/LetterFill.h"
 
 #include "core/Fonts.h"
-#include "platform/Clock.h"
+#include "platform/system/Clock.h"
 
 using report_grid::ReportGrid;
 

@@ -23,7 +23,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/ListView.h"
+#include "platform/controls/ListView.h"
 #include "platform/database/Database.h"
 
 namespace main_window {

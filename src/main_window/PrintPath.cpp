@@ -8,10 +8,10 @@
 #include "core/Settings.h"
 #include "main_window/DocumentButtons.h"
 #include "main_window/frmVelorast.h"
-#include "platform/MessageBox.h"
-#include "platform/Printers.h"
-#include "platform/Program.h"
-#include "platform/RuntimeError.h"
+#include "platform/dialogs/MessageBox.h"
+#include "platform/printing/Printers.h"
+#include "platform/system/Program.h"
+#include "platform/system/RuntimeError.h"
 #include "report_grid/ReportGridView.h"
 
 using main_window::kDocuments;

@@ -3,7 +3,7 @@
 #include <QPushButton>
 
 #include "main_window/frmVelorast.h"
-#include "platform/TextBox.h"
+#include "platform/controls/TextBox.h"
 
 namespace main_window {
 

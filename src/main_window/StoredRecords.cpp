@@ -8,10 +8,10 @@
 #include "core/AppState.h"
 #include "core/DatabaseSchema.h"
 #include "main_window/ListedRecords.h"
-#include "platform/ListView.h"
-#include "platform/MessageBox.h"
-#include "platform/MultiLineTextBox.h"
-#include "platform/RuntimeError.h"
+#include "platform/controls/ListView.h"
+#include "platform/controls/MultiLineTextBox.h"
+#include "platform/dialogs/MessageBox.h"
+#include "platform/system/RuntimeError.h"
 
 namespace main_window {
 

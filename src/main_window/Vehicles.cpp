@@ -7,8 +7,8 @@
 #include "main_window/RecordControls.h"
 #include "main_window/StoredRecords.h"
 #include "main_window/frmVelorast.h"
-#include "platform/KeyCodes.h"
-#include "platform/TextBox.h"
+#include "platform/controls/TextBox.h"
+#include "platform/system/KeyCodes.h"
 
 using main_window::kMasini;
 using main_window::VehicleGroup;

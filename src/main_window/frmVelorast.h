@@ -15,7 +15,7 @@
 #include "core/MDIVelorast.h"
 #include "main_window/DocumentButtons.h"
 #include "main_window/ShellLayout.h"
-#include "platform/ListView.h"
+#include "platform/controls/ListView.h"
 
 class QCheckBox;
 class QGroupBox;

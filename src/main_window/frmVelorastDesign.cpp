@@ -20,12 +20,12 @@
 #include "main_window/RubricLayout.h"
 #include "main_window/StackedLabel.h"
 #include "main_window/frmVelorast.h"
-#include "platform/CommandButton.h"
-#include "platform/ListView.h"
-#include "platform/MultiLineTextBox.h"
-#include "platform/PictureButton.h"
-#include "platform/TextBox.h"
-#include "platform/Twips.h"
+#include "platform/controls/CommandButton.h"
+#include "platform/controls/ListView.h"
+#include "platform/controls/MultiLineTextBox.h"
+#include "platform/controls/PictureButton.h"
+#include "platform/controls/TextBox.h"
+#include "platform/system/Twips.h"
 #include "report_grid/ReportGridView.h"
 
 using main_window::TwipsBox;

@@ -7,7 +7,7 @@
 #include <deque>
 #include <utility>
 
-#include "platform/FittedText.h"
+#include "platform/text/FittedText.h"
 
 namespace report_grid {
 

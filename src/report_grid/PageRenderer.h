@@ -13,7 +13,7 @@
 #include <QSizeF>
 #include <vector>
 
-#include "platform/FittedText.h"
+#include "platform/text/FittedText.h"
 #include "report_grid/ReportGrid.h"
 
 class QPainter;
@@ -52,7 +52,7 @@ enum class RenderTarget {
 QFont QFontOf(const FontState& font);
 
 // Fits (FitCellText) or draws a cell's text in `rect` (device pixels) by the one fit rule
-// of every page (platform/FittedText.h): its line breaks (CR LF, CR or LF) start new lines, and with
+// of every page (platform/text/FittedText.h): its line breaks (CR LF, CR or LF) start new lines, and with
 // `wrap` the text also wraps at the rectangle's width, inside a word that is wider than
 // the rectangle; `devicePixelsPerUnit` is the device's scale (pixels a grid unit). A line
 // wider than the rectangle is condensed, then reduced in size, and only past the

@@ -14,9 +14,9 @@
 #include <QTimer>
 #include <optional>
 
-#include "platform/PaperCodes.h"
-#include "platform/Printers.h"
-#include "platform/RuntimeError.h"
+#include "platform/printing/PaperCodes.h"
+#include "platform/printing/Printers.h"
+#include "platform/system/RuntimeError.h"
 #include "report_grid/PageRenderer.h"
 
 namespace report_grid {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/RuntimeError.h"
+#include "platform/system/RuntimeError.h"
 
 namespace report_grid {
 namespace {

@@ -2,8 +2,8 @@
 // the buyer and seller boxes, the sheet font they take, and what prints.
 
 #include "core/CaseBoxes.h"
-#include "platform/MessageBox.h"
-#include "platform/RuntimeError.h"
+#include "platform/dialogs/MessageBox.h"
+#include "platform/system/RuntimeError.h"
 #include "sheet_back/modFisaVerso.h"
 #include "sheet_front/SheetCells.h"
 

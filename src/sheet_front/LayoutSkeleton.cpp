@@ -1,6 +1,6 @@
 #include "sheet_front/LayoutSkeleton.h"
 
-#include "platform/RuntimeError.h"
+#include "platform/system/RuntimeError.h"
 
 using report_grid::ReportGrid;
 

@@ -9,9 +9,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "platform/Forms.h"
-#include "platform/MessageBox.h"
-#include "platform/Shell.h"
+#include "platform/dialogs/MessageBox.h"
+#include "platform/system/Forms.h"
+#include "platform/system/Shell.h"
 
 using core::frmAbout;
 using platform::Forms;

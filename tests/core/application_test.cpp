@@ -13,9 +13,9 @@
 #include "core/ApplicationIcon.h"
 #include "core/MDIVelorast.h"
 #include "core/frmAbout.h"
-#include "platform/MessageBox.h"
-#include "platform/Program.h"
-#include "platform/RuntimeError.h"
+#include "platform/dialogs/MessageBox.h"
+#include "platform/system/Program.h"
+#include "platform/system/RuntimeError.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "core/CaseBoxes.h"
-#include "platform/RuntimeError.h"
+#include "platform/system/RuntimeError.h"
 
 using core::BoxArray;
 using core::BoxRef;

@@ -3,8 +3,8 @@
 #include <QList>
 #include <gtest/gtest.h>
 
-#include "platform/CodePage.h"
-#include "platform/RandomGenerator.h"
+#include "platform/system/CodePage.h"
+#include "platform/system/RandomGenerator.h"
 
 using core::Cipher;
 

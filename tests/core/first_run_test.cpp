@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Settings.h"
-#include "platform/SettingsStore.h"
+#include "platform/system/SettingsStore.h"
 #include "support/Waiting.h"
 
 namespace {

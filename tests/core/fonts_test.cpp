@@ -9,8 +9,8 @@
 
 #include "core/AppState.h"
 #include "core/Fonts.h"
-#include "platform/MessageBox.h"
-#include "platform/Program.h"
+#include "platform/dialogs/MessageBox.h"
+#include "platform/system/Program.h"
 #include "support/FixtureDatabase.h"
 #include "support/OtherUser.h"
 

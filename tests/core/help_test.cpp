@@ -13,12 +13,12 @@
 
 #include "core/AppState.h"
 #include "core/MDIVelorast.h"
-#include "platform/CommonDialog.h"
-#include "platform/Forms.h"
-#include "platform/MessageBox.h"
-#include "platform/RichTextBox.h"
-#include "platform/Twips.h"
+#include "platform/controls/RichTextBox.h"
+#include "platform/dialogs/CommonDialog.h"
+#include "platform/dialogs/MessageBox.h"
 #include "platform/rtf/RtfReader.h"
+#include "platform/system/Forms.h"
+#include "platform/system/Twips.h"
 #include "support/PdfText.h"
 
 using core::frmHelp;

@@ -16,7 +16,7 @@
 #include "core/SameOnEveryDesktop.h"
 #include "core/frmAbout.h"
 #include "core/frmSetPage.h"
-#include "platform/Forms.h"
+#include "platform/system/Forms.h"
 #include "support/SettingsFolder.h"
 
 using platform::Forms;

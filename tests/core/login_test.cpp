@@ -9,8 +9,8 @@
 
 #include "core/AppState.h"
 #include "core/Cipher.h"
-#include "platform/Forms.h"
-#include "platform/MessageBox.h"
+#include "platform/dialogs/MessageBox.h"
+#include "platform/system/Forms.h"
 #include "support/FixtureDatabase.h"
 
 using core::frmLogin;

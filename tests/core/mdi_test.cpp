@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "core/MDIVelorast.h"
-#include "platform/Forms.h"
+#include "platform/system/Forms.h"
 
 using core::MDIVelorast;
 

@@ -10,10 +10,10 @@
 
 #include "core/MDIVelorast.h"
 #include "core/Settings.h"
-#include "platform/CommonDialog.h"
-#include "platform/Forms.h"
-#include "platform/MessageBox.h"
-#include "platform/SettingsStore.h"
+#include "platform/dialogs/CommonDialog.h"
+#include "platform/dialogs/MessageBox.h"
+#include "platform/system/Forms.h"
+#include "platform/system/SettingsStore.h"
 #include "support/SettingsFolder.h"
 
 using core::frmSetPage;

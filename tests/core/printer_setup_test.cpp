@@ -9,10 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "core/Settings.h"
-#include "platform/Forms.h"
-#include "platform/MessageBox.h"
-#include "platform/Printers.h"
-#include "platform/SettingsStore.h"
+#include "platform/dialogs/MessageBox.h"
+#include "platform/printing/Printers.h"
+#include "platform/system/Forms.h"
+#include "platform/system/SettingsStore.h"
 #include "support/SettingsFolder.h"
 
 using core::frmPrinterSetup;

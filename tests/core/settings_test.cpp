@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Settings.h"
-#include "platform/SettingsStore.h"
+#include "platform/system/SettingsStore.h"
 #include "support/SettingsFolder.h"
 
 namespace s = core::settings;

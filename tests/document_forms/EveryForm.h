@@ -21,7 +21,7 @@
 #include "document_forms/frmImpuneV.h"
 #include "document_forms/frmPierdere.h"
 #include "document_forms/frmProvizorie.h"
-#include "platform/Forms.h"
+#include "platform/system/Forms.h"
 
 namespace testsupport {
 

@@ -20,12 +20,12 @@
 #include "core/FontSubstitutions.h"
 #include "core/MDIVelorast.h"
 #include "document_forms/DocumentForm.h"
-#include "platform/Clock.h"
-#include "platform/Forms.h"
-#include "platform/MessageBox.h"
-#include "platform/Keystrokes.h"
-#include "platform/Printers.h"
-#include "platform/Twips.h"
+#include "platform/dialogs/MessageBox.h"
+#include "platform/printing/Printers.h"
+#include "platform/system/Clock.h"
+#include "platform/system/Forms.h"
+#include "platform/system/Keystrokes.h"
+#include "platform/system/Twips.h"
 #include "support/QtPrinters.h"
 
 namespace testsupport {

@@ -10,8 +10,8 @@
 #include <initializer_list>
 
 #include "FormFixture.h"
-#include "platform/FormPrinter.h"
-#include "platform/Printers.h"
+#include "platform/printing/FormPrinter.h"
+#include "platform/printing/Printers.h"
 #include "support/PdfText.h"
 #include "support/PrintCapture.h"
 

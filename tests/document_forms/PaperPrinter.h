@@ -6,8 +6,8 @@
 #include <QString>
 #include <functional>
 
-#include "platform/FormPrinter.h"
-#include "platform/RuntimeError.h"
+#include "platform/printing/FormPrinter.h"
+#include "platform/system/RuntimeError.h"
 
 namespace testsupport {
 

@@ -7,8 +7,8 @@
 #include <QPrinter>
 #include <optional>
 
-#include "platform/FormPrinter.h"
-#include "platform/PaperCodes.h"
+#include "platform/printing/FormPrinter.h"
+#include "platform/printing/PaperCodes.h"
 #include "support/PageRecording.h"
 
 namespace testsupport {

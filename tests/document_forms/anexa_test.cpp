@@ -23,13 +23,13 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "platform/CommonDialog.h"
-#include "platform/Forms.h"
-#include "platform/MessageBox.h"
-#include "platform/Printers.h"
-#include "platform/RichTextBox.h"
-#include "platform/Toolbar.h"
+#include "platform/controls/RichTextBox.h"
+#include "platform/controls/Toolbar.h"
+#include "platform/dialogs/CommonDialog.h"
+#include "platform/dialogs/MessageBox.h"
+#include "platform/printing/Printers.h"
 #include "platform/rtf/RtfReader.h"
+#include "platform/system/Forms.h"
 #include "support/PdfText.h"
 #include "support/PrintCapture.h"
 #include "support/QtPrinters.h"

@@ -17,7 +17,7 @@
 #include "core/Settings.h"
 #include "document_forms/frmCVRad.h"
 #include "document_forms/frmCVRadBoxes.h"
-#include "platform/PageControls.h"
+#include "platform/controls/PageControls.h"
 #include "support/PdfText.h"
 #include "support/PrintCapture.h"
 #include "support/Waiting.h"

@@ -13,7 +13,7 @@
 #include "PaperPrinter.h"
 #include "document_forms/frmFisaPermis.h"
 #include "document_forms/frmFisaPermisV.h"
-#include "platform/PageControls.h"
+#include "platform/controls/PageControls.h"
 #include "support/PdfText.h"
 
 using document_forms::frmFisaPermis;

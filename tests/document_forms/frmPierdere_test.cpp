@@ -15,7 +15,7 @@
 #include "document_forms/frmFisaPermis.h"
 #include "document_forms/frmPierdere.h"
 #include "document_forms/frmPierdereFill.h"
-#include "platform/PageControls.h"
+#include "platform/controls/PageControls.h"
 #include "support/PdfText.h"
 
 using document_forms::BoxText;

@@ -16,10 +16,11 @@
 
 #include "EveryForm.h"
 #include "FormFixture.h"
+#include "core/Fonts.h"
 #include "document_forms/FormFonts.h"
 #include "document_forms/PrintedLine.h"
-#include "core/Fonts.h"
-#include "platform/PageControls.h"
+#include "platform/controls/PageControls.h"
+#include "platform/text/TextLayoutDevice.h"
 #include "support/LongCases.h"
 #include "support/PdfText.h"
 #include "support/Waiting.h"

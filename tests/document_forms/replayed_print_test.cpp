@@ -10,7 +10,7 @@
 #include "FormFixture.h"
 #include "RecordingPrinter.h"
 #include "core/Fonts.h"
-#include "platform/FormPrinter.h"
+#include "platform/printing/FormPrinter.h"
 #include "support/LongCases.h"
 #include "support/PageRecording.h"
 #include "support/SamePrint.h"

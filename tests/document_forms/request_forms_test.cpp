@@ -11,7 +11,7 @@
 #include "document_forms/frmDeclScoatEvid.h"
 #include "document_forms/frmFiscalPF.h"
 #include "document_forms/frmFiscalPJ.h"
-#include "platform/Twips.h"
+#include "platform/system/Twips.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "FormFixture.h"
 #include "document_forms/PagePrinting.h"
 #include "document_forms/frmDeclVelorast.h"
-#include "platform/RuntimeError.h"
+#include "platform/system/RuntimeError.h"
 
 using document_forms::DocumentForm;
 using document_forms::frmDeclVelorast;

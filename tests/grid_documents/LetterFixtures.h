@@ -9,7 +9,7 @@
 
 #include "core/CaseBoxTable.h"
 #include "core/Fonts.h"
-#include "platform/Clock.h"
+#include "platform/system/Clock.h"
 #include "report_grid/ReportGrid.h"
 #include "support/SheetFixtures.h"
 

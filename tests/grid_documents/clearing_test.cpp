@@ -8,7 +8,7 @@
 #include "grid_documents/modCVCertifRadiere.h"
 #include "grid_documents/modCertifRadiere.h"
 #include "grid_documents/modEvidenta.h"
-#include "platform/RuntimeError.h"
+#include "platform/system/RuntimeError.h"
 #include "sheet_front/modFisaFata.h"
 
 using namespace grid_documents;

@@ -6,7 +6,7 @@
 #include <QMdiArea>
 #include <QApplication>
 #include <QCheckBox>
-#include "platform/MultiLineTextBox.h"
+#include "platform/controls/MultiLineTextBox.h"
 #include <gtest/gtest.h>
 
 #include "core/AppState.h"
@@ -14,10 +14,10 @@
 #include "core/Fonts.h"
 #include "core/Settings.h"
 #include "main_window/frmVelorast.h"
-#include "platform/CommandButton.h"
-#include "platform/Forms.h"
-#include "platform/PictureButton.h"
-#include "platform/TextBox.h"
+#include "platform/controls/CommandButton.h"
+#include "platform/controls/PictureButton.h"
+#include "platform/controls/TextBox.h"
+#include "platform/system/Forms.h"
 #include "report_grid/Printing.h"
 #include "report_grid/ReportGridView.h"
 #include "support/FixtureDatabase.h"

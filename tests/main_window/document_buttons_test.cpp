@@ -14,12 +14,12 @@
 #include "document_forms/frmDeclTranscriere.h"
 #include "document_forms/frmDeclVelorast.h"
 #include "document_forms/frmFisa2.h"
-#include "document_forms/frmImpuneF.h"
 #include "document_forms/frmFiscalPF.h"
 #include "document_forms/frmFiscalPJ.h"
+#include "document_forms/frmImpuneF.h"
 #include "document_forms/frmProvizorie.h"
-#include "platform/Forms.h"
-#include "platform/MessageBox.h"
+#include "platform/dialogs/MessageBox.h"
+#include "platform/system/Forms.h"
 #include "report_grid/Printing.h"
 
 namespace {

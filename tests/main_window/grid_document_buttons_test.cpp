@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "ListariFixture.h"
-#include "platform/Clock.h"
-#include "platform/MessageBox.h"
-#include "platform/Printers.h"
-#include "platform/RuntimeError.h"
+#include "platform/dialogs/MessageBox.h"
+#include "platform/printing/Printers.h"
+#include "platform/system/Clock.h"
+#include "platform/system/RuntimeError.h"
 #include "report_grid/Printing.h"
 #include "support/PdfText.h"
 #include "support/PrintCapture.h"

@@ -12,10 +12,10 @@
 #include "core/FontSubstitutions.h"
 #include "core/MDIVelorast.h"
 #include "main_window/frmVelorast.h"
-#include "platform/Forms.h"
-#include "platform/MessageBox.h"
-#include "platform/TextBox.h"
-#include "platform/Twips.h"
+#include "platform/controls/TextBox.h"
+#include "platform/dialogs/MessageBox.h"
+#include "platform/system/Forms.h"
+#include "platform/system/Twips.h"
 #include "support/FixtureDatabase.h"
 
 using core::MDIVelorast;

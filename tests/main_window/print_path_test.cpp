@@ -6,14 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "ListariFixture.h"
-#include "platform/MessageBox.h"
-#include "platform/Printers.h"
+#include "platform/dialogs/MessageBox.h"
+#include "platform/printing/Printers.h"
 #include "report_grid/Printing.h"
 #include "sheet_front/modFisaFata.h"
-#include "support/StoppedPrintService.h"
 #include "support/PdfLines.h"
 #include "support/PdfText.h"
 #include "support/PrintCapture.h"
+#include "support/StoppedPrintService.h"
 
 using report_grid::PreviewScript;
 using testsupport::PdfPage;

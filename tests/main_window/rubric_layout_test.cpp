@@ -8,7 +8,7 @@
 
 #include "core/CaseBoxTable.h"
 #include "core/FontSubstitutions.h"
-#include "platform/Twips.h"
+#include "platform/system/Twips.h"
 
 using namespace main_window;
 using core::BoxArray;

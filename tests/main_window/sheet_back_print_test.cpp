@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "ListariFixture.h"
-#include "platform/MessageBox.h"
-#include "platform/Printers.h"
+#include "platform/dialogs/MessageBox.h"
+#include "platform/printing/Printers.h"
 #include "report_grid/PageRenderer.h"
 #include "report_grid/Printing.h"
 #include "sheet_back/modFisaVerso.h"

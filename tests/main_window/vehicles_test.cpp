@@ -1,7 +1,7 @@
 // Vehicles on the main window: the search by identification number, the selection into
 // the vehicle boxes, add, modify and clear.
 
-#include "platform/MultiLineTextBox.h"
+#include "platform/controls/MultiLineTextBox.h"
 #include <QPushButton>
 #include <QRegularExpression>
 

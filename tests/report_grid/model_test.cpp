@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "platform/RuntimeError.h"
+#include "platform/system/RuntimeError.h"
 #include "report_grid/PageRenderer.h"
 #include "report_grid/ReportGrid.h"
 

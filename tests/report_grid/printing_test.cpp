@@ -18,8 +18,8 @@
 #include <numeric>
 #include <set>
 
-#include "platform/Printers.h"
-#include "platform/RuntimeError.h"
+#include "platform/printing/Printers.h"
+#include "platform/system/RuntimeError.h"
 #include "report_grid/PageRenderer.h"
 #include "report_grid/Printing.h"
 #include "support/PdfText.h"

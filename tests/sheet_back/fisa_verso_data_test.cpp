@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "core/Fonts.h"
-#include "platform/MessageBox.h"
+#include "platform/dialogs/MessageBox.h"
 #include "sheet_back/modFisaVerso.h"
 #include "support/SheetFixtures.h"
 

@@ -5,10 +5,10 @@
 
 #include <set>
 
-#include "support/SheetFixtures.h"
 #include "core/Fonts.h"
-#include "platform/RuntimeError.h"
+#include "platform/system/RuntimeError.h"
 #include "sheet_front/modFisaFata.h"
+#include "support/SheetFixtures.h"
 
 using namespace sheet_front;
 using report_grid::ReportGrid;

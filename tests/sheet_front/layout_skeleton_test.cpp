@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/RuntimeError.h"
+#include "platform/system/RuntimeError.h"
 #include "sheet_front/LayoutSkeleton.h"
 
 using namespace sheet_front;

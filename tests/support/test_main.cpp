@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "core/Application.h"
-#include "platform/DialogScript.h"
-#include "platform/MessageBox.h"
-#include "platform/Program.h"
+#include "platform/dialogs/DialogScript.h"
+#include "platform/dialogs/MessageBox.h"
+#include "platform/system/Program.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -7,10 +7,10 @@
 #include <cstdio>
 
 #include "document_forms/frmAnexa.h"
-#include "platform/CommonDialog.h"
-#include "platform/Forms.h"
-#include "platform/RichTextBox.h"
-#include "platform/Toolbar.h"
+#include "platform/controls/RichTextBox.h"
+#include "platform/controls/Toolbar.h"
+#include "platform/dialogs/CommonDialog.h"
+#include "platform/system/Forms.h"
 
 namespace snapshot {
 

@@ -7,8 +7,8 @@
 
 #include "core/CaseBoxTable.h"
 #include "main_window/frmVelorast.h"
-#include "platform/MultiLineTextBox.h"
-#include "platform/TextBox.h"
+#include "platform/controls/MultiLineTextBox.h"
+#include "platform/controls/TextBox.h"
 
 namespace snapshot {
 namespace {

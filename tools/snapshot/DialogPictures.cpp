@@ -10,7 +10,7 @@
 
 #include "core/QtTranslation.h"
 #include "main_window/frmVelorast.h"
-#include "platform/FolderDialog.h"
+#include "platform/dialogs/FolderDialog.h"
 
 namespace snapshot {
 namespace {

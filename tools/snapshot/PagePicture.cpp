@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "main_window/frmVelorast.h"
-#include "platform/RuntimeError.h"
+#include "platform/system/RuntimeError.h"
 #include "report_grid/Printing.h"
 #include "report_grid/ReportGridView.h"
 

@@ -25,9 +25,9 @@
 #include "core/SameOnEveryDesktop.h"
 #include "core/Settings.h"
 #include "main_window/frmVelorast.h"
-#include "platform/Forms.h"
-#include "platform/ListView.h"
-#include "platform/TextBox.h"
+#include "platform/controls/ListView.h"
+#include "platform/controls/TextBox.h"
+#include "platform/system/Forms.h"
 
 namespace {
 

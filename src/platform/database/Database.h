@@ -32,7 +32,7 @@
 // std::char_traits<char>::eof() is the end-of-file value where one is needed.
 #undef EOF
 
-#include "platform/RuntimeError.h"
+#include "platform/system/RuntimeError.h"
 
 struct sqlite3;
 

@@ -13,9 +13,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/CodePage.h"
 #include "platform/rtf/RtfTokenizer.h"
 #include "platform/rtf/RtfUnits.h"
+#include "platform/system/CodePage.h"
 
 namespace platform::rtf {
 namespace {

@@ -20,7 +20,7 @@
 #include <QtGlobal>
 #include <cmath>
 
-#include "platform/Twips.h"
+#include "platform/system/Twips.h"
 
 namespace platform::rtf {
 

@@ -9,8 +9,8 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 
-#include "platform/CodePage.h"
 #include "platform/rtf/RtfUnits.h"
+#include "platform/system/CodePage.h"
 
 namespace platform::rtf {
 namespace {
