@@ -1,5 +1,6 @@
 #include "support/Waiting.h"
 
+#include <QApplication>
 #include <QProcess>
 #include <chrono>
 
@@ -24,6 +25,12 @@ bool Event::Wait(const QString& what) {
   ADD_FAILURE() << "waited " << kEventDeadlineMs / 1000 << " s in vain: " << what.toStdString();
   return false;
 }
+
+LettersTypedTogether::LettersTypedTogether() : previous_(QApplication::keyboardInputInterval()) {
+  QApplication::setKeyboardInputInterval(24 * 60 * 60 * 1000);
+}
+
+LettersTypedTogether::~LettersTypedTogether() { QApplication::setKeyboardInputInterval(previous_); }
 
 bool Finished(QProcess& process) {
   const std::string name = process.program().toStdString();

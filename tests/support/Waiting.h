@@ -55,6 +55,20 @@ bool RunEventsUntil(const Sender* sender, Signal signal, const std::function<boo
   return false;
 }
 
+// While it lives, letters typed one after another count as typed together (one prefix of
+// a list's search) however long the machine takes between them: Qt's keyboard input
+// interval is a day. A test ends the letters typed so far itself, with an empty search.
+class LettersTypedTogether {
+ public:
+  LettersTypedTogether();
+  ~LettersTypedTogether();
+  LettersTypedTogether(const LettersTypedTogether&) = delete;
+  LettersTypedTogether& operator=(const LettersTypedTogether&) = delete;
+
+ private:
+  int previous_;
+};
+
 // Waits for a program that the test started to end; false, and the test failed with its
 // name and what became of it (it did not start, crashed, or still ran at the deadline,
 // when it is ended), unless it ended by itself. Its exit code is then the program's own.

@@ -10,6 +10,7 @@
 
 #include "platform/system/KeyCodes.h"
 #include "platform/system/RuntimeError.h"
+#include "support/Waiting.h"
 
 namespace {
 
@@ -143,6 +144,7 @@ TEST(ListViewKeyboardSearch, SelectsTheNextRowThatStartsWithTheTypedLetters) {
       {0, {"*"}, 6},         // a star is itself
       {0, {"?"}, 0},
   };
+  const testsupport::LettersTypedTogether together;
   for (const Case& c : cases) {
     platform::ListView list;
     list.SetColumns({{"A", 50}, {"B", 50}});
