@@ -13,6 +13,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <benchmark/benchmark.h>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -49,17 +50,32 @@ BENCHMARK(BM_ReadRtfGuide)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // ---- Pastes into the annex editor, near and past each limit
 
-// The editor opens with the heading: two paragraphs, 19 characters with their marks, each
-// counted at the largest size its size box offers, 30 points, which the clerk may give
-// any of the text. The paste goes at the end, into the empty second paragraph.
-// The heading's run is in a font of its own; the paste fills the empty paragraph.
+// The editor opens with the heading: two paragraphs, the 17 bold letters of the heading
+// and two paragraph marks, each counted at the largest size its size box offers, 30
+// points, which the clerk may give any of the text. The paste goes at the end, into the
+// empty second paragraph. The heading's run is in a font of its own; the paste fills the
+// empty paragraph.
 constexpr int kTemplateFonts = 1;
 constexpr int kTemplateParagraphs = 2;
-constexpr int kTemplateLength = 19;
 constexpr double kLargestOffered = 30;
-constexpr double kTemplatePoints = kTemplateLength * kLargestOffered;
+
+// The height a line of the editor's own font, or of the face, counts for at the size.
+double LineAt(double points, bool bold = false, const QString& family = {}) {
+  QFont font = QApplication::font();
+  if (!family.isEmpty()) font.setFamilies({family});
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  return LineHeight(font);
+}
+double TemplateHeight() { return 17 * LineAt(kLargestOffered, true) + 2 * LineAt(kLargestOffered); }
+// The face of the text pasted, its font 0 (Rtf below).
+const QString kFace = QStringLiteral("Liberation Sans");
+// Characters at the size, in that face, that the height holds with the heading's.
+qsizetype HeldAt(double points) {
+  return static_cast<qsizetype>((kMaxTextHeight - TemplateHeight()) / LineAt(points, false, kFace));
+}
 // Characters of 30 points or less that the height holds with the heading's.
-constexpr qsizetype kOfferedLength = static_cast<qsizetype>(kMaxTextHeightPoints / kLargestOffered) - kTemplateLength;
+qsizetype OfferedLength() { return HeldAt(kLargestOffered); }
 
 QByteArray Rtf(const QByteArray& body, const QByteArray& tables = {}) {
   return "{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0 Liberation Sans;}{\\f1 Liberation Serif;}"
@@ -94,6 +110,53 @@ QByteArray Text(qsizetype length, int halfPoints) {
   const qsizetype rest = length - lines * (line.size() + 1);
   return Rtf("\\fs" + QByteArray::number(halfPoints) + " " + (line + "\\par ").repeated(lines) +
              QByteArray(rest, 'z'));
+}
+
+// `paragraphs` paragraphs with a hanging first line, each of `tabs` tabs after a letter.
+QByteArray HangingTabs(int paragraphs, int tabs) {
+  return Rtf(("\\pard\\li720\\fi-720\\tx720 " + QByteArray("x\\tab ").repeated(tabs) + "\\par ").repeated(paragraphs));
+}
+
+// A contract as an office writes it, of `length` characters with its paragraph marks:
+// articles with a bold heading, paragraphs of text, lists with a hanging bullet and a tab,
+// in 10 to 12 points.
+QByteArray Contract(qsizetype length) {
+  const QByteArray text =
+      "Vanzatorul vinde, iar cumparatorul cumpara autovehiculul descris mai jos, liber de orice sarcini, cu toate "
+      "documentele lui, la pretul convenit de parti si platit la semnarea prezentului contract, in numerar sau prin "
+      "virament in contul indicat de vanzator.";
+  const QByteArray item = "Partile declara ca datele de identificare ale autovehiculului sunt cele din certificat.";
+  QByteArray body;
+  qsizetype characters = 0;
+  // A paragraph of the text as far as the length goes.
+  const auto paragraph = [&](const QByteArray& format, const QByteArray& label, const QByteArray& words) {
+    const QByteArray shown = words.left(qMax<qsizetype>(0, length - characters - label.size() - 1));
+    body += "\\pard" + format + " " + (label.isEmpty() ? QByteArray() : label == "*" ? "\\bullet\\tab " : label) +
+            shown + "\\par ";
+    characters += (label == "*" ? 2 : label.size()) + shown.size() + 1;
+  };
+  for (int article = 1; characters < length; ++article) {
+    paragraph("\\qj\\b\\fs24", "Art. " + QByteArray::number(article) + ". ", "Obiectul contractului");
+    for (int i = 0; i < 3 && characters < length; ++i) paragraph("\\qj\\fi567\\b0\\fs22", {}, text);
+    for (int i = 0; i < 3 && characters < length; ++i) paragraph("\\li720\\fi-360\\tx720\\b0\\fs20", "*", item);
+  }
+  return Rtf(body);
+}
+
+// A photograph as a word processor puts it in its RTF: a picture and a copy of it for
+// readers of older pictures, `megabytes` in all, in the middle of a contract.
+QByteArray Photograph(qsizetype megabytes) {
+  const QByteArray hex = (QByteArray("89504e470d0a1a0a0000000d49484452").repeated(4) + "\r\n").repeated(megabytes * 1024 * 1024 / 2 / 130);
+  const QByteArray contract = Contract(3000);
+  return contract.left(contract.size() - 1) + "{\\*\\shppict{\\pict\\pngblip\\picw4000\\pich3000 " + hex +
+         "}}{\\nonshppict{\\pict\\wmetafile8\\picw4000\\pich3000 " + hex + "}}\\par Semnaturi}";
+}
+
+// Text as \\u escapes.
+QByteArray Escaped(const QString& text) {
+  QByteArray rtf;
+  for (const QChar c : text) rtf += "\\u" + QByteArray::number(qint16(c.unicode())) + "?";
+  return rtf;
 }
 
 QByteArray Colours(int count) {
@@ -143,22 +206,20 @@ struct PasteCase {
 const std::vector<PasteCase>& PasteCases() {
   // How many paragraphs of one letter at `halfPoints` the height holds with the heading's:
   // each is two characters of that size, the letter and its mark.
-  const auto letterParagraphs = [](int halfPoints) {
-    return static_cast<qsizetype>((kMaxTextHeightPoints - kTemplatePoints) / halfPoints);
-  };
+  const auto letterParagraphs = [](int halfPoints) { return HeldAt(halfPoints / 2.0) / 2; };
   static const std::vector<PasteCase> cases = {
       {"paragraphs at the limit", [] { return Paragraphs(kMaxParagraphs - kTemplateParagraphs, "x"); }, true},
       {"one paragraph more", [] { return Paragraphs(kMaxParagraphs - kTemplateParagraphs + 1, "x"); }, false},
       {"empty paragraphs at the limit", [] { return Paragraphs(kMaxParagraphs - kTemplateParagraphs, ""); }, true},
       {"450,000 empty paragraphs", [] { return Paragraphs(450000, ""); }, false},
       {"256 Ki short paragraphs", [] { return Paragraphs(256 * 1024, "ab"); }, false},
-      {"characters at the limit, 3 points", [] { return Text(kOfferedLength, 6); }, true},
-      {"one character more", [] { return Text(kOfferedLength + 1, 6); }, false},
-      {"height at the limit, 40 points", [] { return Text(qsizetype((kMaxTextHeightPoints - kTemplatePoints) / 40), 80); }, true},
-      {"height past the limit, 40 points", [] { return Text(qsizetype((kMaxTextHeightPoints - kTemplatePoints) / 40) + 1, 80); }, false},
+      {"characters at the limit, 3 points", [] { return Text(OfferedLength(), 6); }, true},
+      {"one character more", [] { return Text(OfferedLength() + 1, 6); }, false},
+      {"height at the limit, 40 points", [] { return Text(HeldAt(40), 80); }, true},
+      {"height past the limit, 40 points", [] { return Text(HeldAt(40) + 1, 80); }, false},
       {"height at the limit, 1638 points", [=] { return Paragraphs(letterParagraphs(3276), "x", 3276); }, true},
       {"height past the limit, 1638 points", [=] { return Paragraphs(letterParagraphs(3276) + 1, "x", 3276); }, false},
-      {"height at the limit, 100 points", [=] { return Paragraphs(letterParagraphs(200), "x", 200); }, true},
+      {"height at the limit, 100 points", [] { return Text(HeldAt(100), 200); }, true},
       {"4,000 paragraphs at 1638 points", [] { return Paragraphs(4000, "x", 3276); }, false},
       {"58,000 paragraphs at 100 points", [] { return Paragraphs(58000, "x", 200); }, false},
       {"a word at the limit", [] { return Word(kMaxWordLength); }, true},
@@ -166,7 +227,7 @@ const std::vector<PasteCase>& PasteCases() {
       {"a word of 512 Ki letters", [] { return Word(512 * 1024); }, false},
       {"words at the limit filling the text", [] {
          const QByteArray word = QByteArray(kMaxWordLength, 'x') + ' ';
-         return Rtf("\\fs6 " + word.repeated(kOfferedLength / word.size()));
+         return Rtf("\\fs6 " + word.repeated(OfferedLength() / word.size()));
        }, true},
       {"runs in a paragraph at the limit", [] { return Runs(1, kMaxRunsInParagraph); }, true},
       {"one run more in the paragraph", [] { return Runs(1, kMaxRunsInParagraph + 1); }, false},
@@ -214,19 +275,32 @@ const std::vector<PasteCase>& PasteCases() {
       {"words of 500 letters of Latin and Greek in turn", [] { return Rtf(MixedWord(500, 499) + " " + MixedWord(500, 499)); }, false},
       {"words at the script changes' limit filling the text, Greek", [] {
          const QByteArray word = MixedWord(kMaxWordLength, kMaxScriptChangesInWord) + ' ';
-         return Rtf("\\fs6 " + word.repeated(kOfferedLength / (kMaxWordLength + 1)));
+         return Rtf("\\fs6 " + word.repeated(OfferedLength() / (kMaxWordLength + 1)));
        }, true},
       {"words at the script changes' limit filling the text, Arabic", [] {
          const QByteArray word = MixedWord(kMaxWordLength, kMaxScriptChangesInWord, "\\u1576?") + ' ';
-         return Rtf("\\fs6 " + word.repeated(kOfferedLength / (kMaxWordLength + 1)));
+         return Rtf("\\fs6 " + word.repeated(OfferedLength() / (kMaxWordLength + 1)));
        }, true},
       {"words at the script changes' limit filling the text, Hebrew", [] {
          const QByteArray word = MixedWord(kMaxWordLength, kMaxScriptChangesInWord, "\\u1488?") + ' ';
-         return Rtf("\\fs6 " + word.repeated(kOfferedLength / (kMaxWordLength + 1)));
+         return Rtf("\\fs6 " + word.repeated(OfferedLength() / (kMaxWordLength + 1)));
        }, true},
       {"input past its limit", [] { return Rtf(QByteArray(kMaxRtfBytes, ' ')); }, false},
       {"control words filling the input", [] { return Rtf(QByteArray("\\b\\b0").repeated((kMaxRtfBytes - 200) / 5) + "x"); }, true},
       {"empty groups filling the input", [] { return Rtf(QByteArray("{}").repeated((kMaxRtfBytes - 200) / 2) + "x"); }, true},
+      {"12,000 tabs in a hanging paragraph", [] { return HangingTabs(1, 12000); }, true},
+      {"40 hanging paragraphs of 800 tabs", [] { return HangingTabs(40, 800); }, true},
+      // The tabs' work: their number times the paragraph's characters, twice as many.
+      {"tabs past their work in a hanging paragraph",
+       [] { return HangingTabs(1, int(std::sqrt(kMaxTabWork / 2.0)) + 1); }, false},
+      {"a contract of 40,000 characters", [] { return Contract(40000); }, true},
+      {"a contract as long as the height takes", [] { return Contract(OfferedLength()); }, true},
+      {"a contract one character longer", [] { return Contract(OfferedLength() + 1); }, false},
+      {"a contract with a photograph of 64 MB", [] { return Photograph(64); }, true},
+      {"a Japanese sentence of 41 characters", [] {
+         return Rtf(Escaped(QString::fromUtf8("この売買契約書は売主と買主の間で自動車の所有権を移転するために作成されたものです。")));
+       }, true},
+      {"a Korean word of 513 syllables", [] { return Rtf(QByteArray("\\u44032?").repeated(kMaxWordLength + 1)); }, false},
   };
   return cases;
 }
@@ -248,6 +322,7 @@ void BM_AnnexPaste(benchmark::State& state) {
   const QByteArray rtf = c.rtf();
   double key = 0, narrowKey = 0, copy = 0, narrow = 0, narrowHeight = 0, sized = 0, largest = 0, largestHeight = 0;
   bool taken = false;
+  QString told;  // why it was refused
   for (auto _ : state) {
     auto* w = platform::Forms::Get<document_forms::frmAnexa>();
     w->show();
@@ -266,6 +341,7 @@ void BM_AnnexPaste(benchmark::State& state) {
     Settle();
     state.SetIterationTime(Elapsed(t));
     taken = messages.Shown().isEmpty();
+    told = messages.Prompts().join(' ');
 
     QTextBlock longest = doc->begin();
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
@@ -338,7 +414,8 @@ void BM_AnnexPaste(benchmark::State& state) {
   state.counters["largest_ms"] = largest * 1000;
   state.counters["largest_px"] = largestHeight;
   state.counters["taken"] = taken;
-  if (taken != c.taken) state.SkipWithError(taken ? "taken, though past a limit" : "refused within the limits");
+  if (taken != c.taken)
+    state.SkipWithError(taken ? "taken, though past a limit" : qPrintable("refused within the limits: " + told));
 }
 BENCHMARK(BM_AnnexPaste)
     ->DenseRange(0, static_cast<int>(PasteCases().size()) - 1)

@@ -37,6 +37,9 @@ tests=(
   libreoffice-writer-nogui fonts-dejavu-core fonts-urw-base35
   # A face with a condensed face of its own, which the fit rule's tests narrow.
   fonts-dejavu-extra
+  # A face that draws Japanese, in which the rich text's tests break a sentence written
+  # without spaces.
+  fonts-ipaexfont-gothic
   cups cups-client cups-bsd
   qt6-gtk-platformtheme
   # Qt's platform headers, with which a test switches on what a screen reader is told.

@@ -5,6 +5,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTextLayout>
 #include <QTimer>
 #include <algorithm>
@@ -112,6 +113,21 @@ void SetCaptionSize(platform::FormLabel& label, double points) {
   font.setPointSizeF(points);
   label.setFont(font);
   label.MoveBy(0, 0);
+}
+
+// A fill-in line written as a row of full stops (a comma or a colon perhaps after it) that
+// prints smaller than it is set keeps `length`, the twips its letters took at their own
+// size: full stops are added for the room the smaller ones leave.
+void KeepFillInLength(platform::FormLabel& label, double length) {
+  static const QRegularExpression kFillIn(QStringLiteral("^(\\.{3,})([,:;]?)$"));
+  const QRegularExpressionMatch fillIn = kFillIn.match(label.Caption());
+  if (!fillIn.hasMatch()) return;
+  const platform::TextFit fit = label.LettersInTwips();
+  if (fit.lines.size() != 1 || fit.lines.front().width <= 0) return;
+  const double perSign = fit.lines.front().width / label.Caption().size();
+  const auto more = static_cast<qsizetype>((length - fit.lines.front().width) / perSign);
+  if (more <= 0) return;
+  label.SetCaption(QString(fillIn.capturedLength(1) + more, QLatin1Char('.')) + fillIn.captured(2));
 }
 
 // Whether a control spanning `top` to `bottom` stands on the line of `place` (twips):
@@ -492,7 +508,9 @@ void DocumentForm::KeepCaptionsOffLevelRules() {
     }
     if (roomBottom <= roomTop) continue;
     if (caption.size() == 1) {
-      captions[caption.front()].label->SetLetterBand(roomTop, roomBottom);
+      Letters& c = captions[caption.front()];
+      c.label->SetLetterBand(roomTop, roomBottom);
+      KeepFillInLength(*c.label, c.right - c.left);
       continue;
     }
     // The lines reduced alike, each from its label's top, by the largest share of their

@@ -333,8 +333,8 @@ class Painter : Pieces {
   // its letters come nearer one of the sheet's lines than a text keeps from a line along
   // its cell. Then that line bounds its room as a line along the side it lies on would:
   // the fit rule moves the text off it, or condenses or reduces it, and so on with any
-  // sheet line that the new place comes near. A fit that shows fewer letters is not
-  // taken: the value stays whole first.
+  // sheet line that the new place comes near. A fit that cuts a value shown whole is not
+  // taken: the value stays whole first; one already cut is cut where it stays clear.
   template <class Fit>
   void KeepClearOfSheet(const QRectF& room, double reach[4], double keep[4], const Fit& fit,
                         platform::TextFit& fitted) const {
@@ -345,7 +345,8 @@ class Painter : Pieces {
     };
     for (size_t round = 0; round < sheet_.size(); ++round) {
       if (fitted.lines.empty()) return;
-      double left = fitted.lines.front().origin.x(), right = left;
+      // Its letters from the first's advance (or ink, where that reaches further) to the last's.
+      double left = fitted.inkLeft, right = fitted.inkRight;
       for (const platform::FittedLine& line : fitted.lines) {
         left = std::min(left, line.origin.x());
         right = std::max(right, line.origin.x() + line.width);
@@ -374,15 +375,9 @@ class Painter : Pieces {
       }
       if (!grown) return;
       platform::TextFit moved = fit();
-      if (Letters(moved) < Letters(fitted)) return;
+      if (fitted.whole && !moved.whole) return;
       fitted = std::move(moved);
     }
-  }
-
-  static qsizetype Letters(const platform::TextFit& fit) {
-    qsizetype letters = 0;
-    for (const platform::FittedLine& line : fit.lines) letters += line.text.size();
-    return letters;
   }
 
   void PaintTickBox(const QRectF& inner, Qt::Alignment align, bool ticked) {

@@ -56,9 +56,10 @@ QFont QFontOf(const FontState& font);
 // `wrap` the text also wraps at the rectangle's width, inside a word that is wider than
 // the rectangle; `devicePixelsPerUnit` is the device's scale (pixels a grid unit). A line
 // wider than the rectangle is condensed, then reduced in size, and only past the
-// smallest size cut after a whole letter, starting at the rectangle's left edge; lines
-// taller together than the rectangle are reduced in size, and past the smallest size
-// only the whole lines that fit show, from its top. `lines` says how far the lines drawn
+// smallest size wrapped at its words (where the rectangle is high enough for two lines)
+// or cut after a whole word, ending in a mark and starting at the rectangle's left edge;
+// lines taller together than the rectangle are reduced in size, and past the smallest
+// size only the whole lines that fit show, from its top, the last one marked. `lines` says how far the lines drawn
 // along its sides reach into it (never touched), `clear` how much further a text keeps
 // from them wherever even the smallest size allows it.
 platform::TextFit FitCellText(const QRectF& rect, const QFont& font, Qt::Alignment alignment, bool wrap,

@@ -20,6 +20,8 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -29,15 +31,33 @@
 #include "platform/dialogs/MessageBox.h"
 #include "platform/printing/Printers.h"
 #include "platform/rtf/RtfReader.h"
+#include "platform/rtf/RtfWriter.h"
 #include "platform/system/Forms.h"
+#include "support/PdfLines.h"
 #include "support/PdfText.h"
 #include "support/PrintCapture.h"
 #include "support/QtPrinters.h"
+#include "support/RichTextDump.h"
 
 using document_forms::frmAnexa;
 using platform::Forms;
 
 namespace {
+
+// What the clerk is told of rich text too large to take: what was too large, alone or
+// with the text already written, and what helps.
+const QString kRefused = QStringLiteral("Textul din Clipboard nu poate fi lipit: ");
+const QString kTextTooLong =
+    kRefused + "este prea lung pentru a fi afisat fara intarziere. Copiati si lipiti numai partea de care aveti nevoie.";
+const QString kTextTooLongWithWritten =
+    kRefused + "impreuna cu textul deja scris ar fi prea lung pentru a fi afisat fara intarziere. Stergeti textul de "
+               "care nu aveti nevoie sau lipiti numai o parte din text.";
+const QString kTooManyFormatsWithWritten =
+    kRefused + "impreuna cu textul deja scris ar avea prea multe formatari diferite (fonturi, marimi). Dati textului "
+               "scris mai putine formatari diferite.";
+const QString kParagraphTooManyFormats =
+    kRefused + "are un paragraf cu prea multe formatari. Impartiti-l in paragrafe mai scurte in programul din care "
+               "provine.";
 
 class Anexa : public ::testing::Test {
  protected:
@@ -92,6 +112,15 @@ class Anexa : public ::testing::Test {
     return w->mnuLip->isEnabled();
   }
   QString Text() { return w->rtfAnunt->toPlainText(); }
+  // Pastes the rich text from the clipboard with the editor's menu; the messages it shows.
+  QStringList PasteFromMenu(const QByteArray& rtf) {
+    auto* data = new QMimeData;
+    data->setData(platform::kRtfMimeType, rtf);
+    QApplication::clipboard()->setMimeData(data);
+    platform::MessageBoxScript messages;
+    w->mnuLip_Click();
+    return messages.Prompts();
+  }
 
   // The ways of pasting: the menu, the toolbar and the box's own keys.
   enum Paste { kMenu, kToolbar, kCtrlV, kShiftInsert };
@@ -323,10 +352,12 @@ TEST_F(Anexa, PastesRichTextUnderEveryNameAndRefusesWhatWouldHang) {
   ASSERT_TRUE(platform::rtf::ReadRtf(manyParagraphs, *std::make_unique<QTextDocument>()).rtf);
   // Small letters, as many as the height holds at the largest size the size box offers,
   // which the clerk may give them once pasted; and one word more.
-  const double largest = w->cboSize->itemText(w->cboSize->count() - 1).toDouble();
+  QFont largest = w->rtfAnunt->document()->defaultFont();
+  largest.setPointSizeF(w->cboSize->itemText(w->cboSize->count() - 1).toDouble());
   const QByteArray smallLetters =
       "{\\rtf1\\fs6 " +
-      (QByteArray(99, 'x') + ' ').repeated(qsizetype(platform::rtf::kMaxTextHeightPoints / largest / 100) + 1) + "}";
+      (QByteArray(99, 'x') + ' ').repeated(qsizetype(platform::rtf::kMaxTextHeight / platform::rtf::LineHeight(largest) / 100) + 1) +
+      "}";
   // A paragraph in each of as many sizes as the fonts the layout may resolve, with the
   // heading's one too many.
   QByteArray manyFonts = "{\\rtf1\\i ";
@@ -339,14 +370,13 @@ TEST_F(Anexa, PastesRichTextUnderEveryNameAndRefusesWhatWouldHang) {
       {"a hyperlink's shown text", "text/rtf",
        "{\\rtf1\\ansi\\ansicpg1250 {\\field{\\*\\fldinst {HYPERLINK \"http://exemplu.ro/\"}}{\\*\\fldrslt{\\i leg\\'e3tur\\'e3}}}}",
        QString::fromUtf8("legătură"), {}},
-      {"too many runs in a paragraph", "application/rtf", manyRuns, "", platform::kRtfTooLargeMessage},
-      {"too many paragraphs with the document's own", "text/rtf", manyParagraphs, "", platform::kRtfTooLargeMessage},
-      {"small letters too tall at the largest size offered", "text/rtf", smallLetters, "",
-       platform::kRtfTooLargeMessage},
+      {"too many runs in a paragraph", "application/rtf", manyRuns, "", kParagraphTooManyFormats},
+      {"too many paragraphs with the document's own", "text/rtf", manyParagraphs, "", kTextTooLongWithWritten},
+      {"small letters too tall at the largest size offered", "text/rtf", smallLetters, "", kTextTooLong},
       {"no rich text under its name", "text/rtf", "nu este RTF", "", platform::kRtfMalformedMessage},
       {"letters no installed font draws", "text/rtf", "{\\rtf1 {\\i lipit \\u2325?}}", "",
        platform::kRtfUnshownScriptMessage},
-      {"too many fonts", "text/rtf", manyFonts, "", platform::kRtfTooLargeMessage},
+      {"too many fonts with the heading's", "text/rtf", manyFonts, "", kTooManyFormatsWithWritten},
   };
   for (const Case& c : cases) {
     for (const Paste how : kPastes) {
@@ -373,6 +403,152 @@ TEST_F(Anexa, PastesRichTextUnderEveryNameAndRefusesWhatWouldHang) {
   }
 }
 
+// A contract pasted from a word processor reads and prints as its author saw it there:
+// what the author hid is not shown, a clause deleted under tracked changes is gone and
+// one inserted reads plain, struck text stays struck, raised and lowered text raised and
+// lowered; the annex written and read back keeps it all.
+TEST_F(Anexa, APastedContractReadsAndPrintsAsItsAuthorSawIt) {
+  const QByteArray contract =
+      "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Liberation Sans;}}\\f0\\fs24 "
+      "ASCUNSE: baza {\\v ascuns }vizibil\\par "
+      "TAIATE: baza {\\strike taiat} {\\striked1 dublu} {\\strikedl dublat} simplu\\par "
+      "RIDICATE: baza m{\\super sus} H{\\sub jos} {\\up6 urcat} {\\dn6 coborat}\\par "
+      "MODIFICATE: baza {\\deleted\\revauthdel1 sters }{\\revised\\revauth1 adaugat}\\par}";
+  enum Look { kAbsent, kPlain, kStruck, kRaised, kLowered };
+  // Each word with the label of its line, whose letters stand on the line's base.
+  struct Case { const char* word; const char* line; Look look; } cases[] = {
+      {"ascuns", "ASCUNSE:", kAbsent},   {"vizibil", "ASCUNSE:", kPlain},    {"taiat", "TAIATE:", kStruck},
+      {"dublu", "TAIATE:", kStruck},     {"dublat", "TAIATE:", kStruck},     {"simplu", "TAIATE:", kPlain},
+      {"sus", "RIDICATE:", kRaised},     {"jos", "RIDICATE:", kLowered},    {"urcat", "RIDICATE:", kRaised},
+      {"coborat", "RIDICATE:", kLowered}, {"sters", "MODIFICATE:", kAbsent}, {"adaugat", "MODIFICATE:", kPlain},
+  };
+  w->rtfAnunt->moveCursor(QTextCursor::End);
+  ASSERT_EQ(PasteFromMenu(contract), QStringList());
+  EXPECT_EQ(Text(), "ANEXA LA CONTRACT\nASCUNSE: baza vizibil\nTAIATE: baza taiat dublu dublat simplu\n"
+                    "RIDICATE: baza msus Hjos urcat coborat\nMODIFICATE: baza adaugat\n");
+
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("anexa.pdf");
+  platform::CommonDialogScript dialog;
+  dialog.ChoosePrinterPdf({.pdfFile = pdf});
+  w->rtfAnunt->moveCursor(QTextCursor::End);
+  w->tlbAnunt->Button(frmAnexa::kPrint)->click();
+  const QList<testsupport::PdfPage> pages = testsupport::ReadPdfPages(pdf);
+  const QList<QList<testsupport::PdfStroke>> strokes = testsupport::ReadPdfStrokes(pdf);
+  ASSERT_EQ(pages.size(), 1);
+  ASSERT_EQ(strokes.size(), 1);
+  // A word is struck where a line runs across it, from its start to its end, between its
+  // top and its bottom.
+  const auto struck = [&](const testsupport::PdfWord& word) {
+    return std::any_of(strokes[0].begin(), strokes[0].end(), [&](const testsupport::PdfStroke& s) {
+      return s.Horizontal() && qMin(s.from.x(), s.to.x()) <= word.xMin + 0.5 &&
+             qMax(s.from.x(), s.to.x()) >= word.xMax - 0.5 && s.from.y() > word.yMin && s.from.y() < word.yMax;
+    });
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.word);
+    const testsupport::PdfWord* word = pages[0].Find(c.word);
+    const testsupport::PdfWord* line = pages[0].Find(c.line);
+    ASSERT_NE(line, nullptr);
+    if (c.look == kAbsent) {
+      EXPECT_EQ(word, nullptr) << "printed";
+      continue;
+    }
+    ASSERT_NE(word, nullptr) << "not printed";
+    EXPECT_EQ(struck(*word), c.look == kStruck);
+    // The bottom of a word's box, above the line's, below it, or on it (a subscript's
+    // smaller letters reach less far below its base than the line's).
+    const double raised = line->yMax - word->yMax;
+    if (c.look == kRaised) EXPECT_GT(raised, 0.1);
+    else if (c.look == kLowered) EXPECT_LT(raised, -0.1);
+    else EXPECT_NEAR(raised, 0, 0.05);
+  }
+
+  // Written as the clipboard takes it and read back, the annex is the same.
+  QTextDocument back;
+  back.setDefaultFont(w->rtfAnunt->document()->defaultFont());
+  ASSERT_TRUE(platform::rtf::ReadRtf(w->rtfAnunt->TextRTF(), back).complete);
+  EXPECT_EQ(testsupport::DescribeRichText(back), testsupport::DescribeRichText(*w->rtfAnunt->document()));
+}
+
+// Rich text too large to take is refused with what was too large, in itself or with the
+// text already written, and what helps: in itself only a part of it goes in; with the
+// text written, less of that or another place for it.
+TEST_F(Anexa, ARefusalSaysWhatWasTooLargeAndWhatHelps) {
+  using namespace platform::rtf;
+  const auto rtf = [](const QByteArray& body) { return "{\\rtf1 " + body + "}"; };
+  // Runs of a letter and a space, bold and regular in turn.
+  const auto runs = [](int count) {
+    QByteArray text;
+    for (int i = 0; i < count; ++i) text += i % 2 ? "\\b x " : "\\b0 y ";
+    return text;
+  };
+  // A paragraph of `tabs` tabs, each after a letter: a tab's work is the paragraph's
+  // length, twice as many characters.
+  const auto tabs = [](qsizetype count) { return QByteArray("x\\tab ").repeated(count); };
+  const qsizetype halfTheTabWork = qsizetype(std::sqrt(kMaxTabWork / 4.0)) + 1;
+  QByteArray colours = "{\\colortbl" + QByteArray("\\red1\\green2\\blue3;").repeated(kMaxColours + 1) + "}";
+  // `written`: the annex's text; `back`: the cursor so many characters back from its end.
+  struct Case { const char* name; QByteArray written; int back; QByteArray pasted; QString told; } cases[] = {
+      {"input past its limit", document_forms::kAnexaTemplate, 0,
+       rtf(QByteArray("\\b\\b0").repeated(kMaxRtfBytes / 5 + 1) + "x"),
+       "este prea mare. Copiati si lipiti textul in bucati mai mici."},
+      {"too many colours", document_forms::kAnexaTemplate, 0, rtf(colours + "\\cf1 x"),
+       "are prea multe formatari diferite (fonturi, marimi, culori). Dati-i mai putine formatari in programul din care "
+       "provine."},
+      {"too many runs with the paragraph pasted into", rtf(runs(kMaxRunsInParagraph - 100)), kMaxRunsInParagraph - 100,
+       rtf(runs(150)),
+       "impreuna cu paragraful in care este lipit ar face un paragraf cu prea multe formatari. Lipiti-l intr-un "
+       "paragraf nou."},
+      {"a word too long", document_forms::kAnexaTemplate, 0, rtf(QByteArray(kMaxWordLength + 1, 'v')),
+       "are un cuvant prea lung sau care amesteca prea multe alfabete. Despartiti-l prin spatii in programul din care "
+       "provine."},
+      {"a word too long with the word pasted into", rtf(QByteArray(300, 'w')), 0, rtf(QByteArray(300, 'v')),
+       "impreuna cu cuvantul in care este lipit ar face un cuvant prea lung. Lipiti-l dupa un spatiu."},
+      {"too many tabs in a long paragraph", document_forms::kAnexaTemplate, 0, rtf(tabs(2 * halfTheTabWork)),
+       "are paragrafe lungi cu prea multi tabulatori. Impartiti-le in paragrafe mai scurte in programul din care "
+       "provine."},
+      {"too many tabs with the text written", rtf(tabs(halfTheTabWork) + "\\par "), 0, rtf(tabs(halfTheTabWork)),
+       "impreuna cu textul deja scris ar avea prea multi tabulatori in paragrafe lungi. Stergeti tabulatorii de care "
+       "nu aveti nevoie."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    w->rtfAnunt->SetTextRTF(c.written);
+    const QString written = Text();
+    ASSERT_FALSE(written.isEmpty()) << "the annex's text was read";
+    w->rtfAnunt->moveCursor(QTextCursor::End);
+    for (int i = 0; i < c.back; ++i) w->rtfAnunt->moveCursor(QTextCursor::PreviousCharacter);
+    EXPECT_EQ(PasteFromMenu(c.pasted), QStringList{kRefused + c.told});
+    EXPECT_EQ(Text(), written) << "nothing pasted";
+  }
+}
+
+// A sentence of a writing system without spaces between its words is taken and, in a
+// narrow window, broken into lines between its characters, where its words are counted.
+TEST_F(Anexa, ASentenceWithoutSpacesIsTakenAndBrokenBetweenItsCharacters) {
+  if (!QFontDatabase::writingSystems().contains(QFontDatabase::Japanese))
+    GTEST_SKIP() << "no installed font draws Japanese (scripts/install-deps.sh installs fonts-ipaexfont-gothic)";
+  const QString sentence = QString::fromUtf8("この売買契約書は売主と買主の間で自動車の所有権を移転するために作成されたものです。");
+  ASSERT_EQ(sentence.size(), 41);
+  QByteArray rtf = "{\\rtf1 ";
+  for (const QChar c : sentence) rtf += "\\u" + QByteArray::number(c.unicode()) + "?";
+  rtf += "}";
+  w->rtfAnunt->moveCursor(QTextCursor::End);
+  EXPECT_EQ(PasteFromMenu(rtf), QStringList());
+  ASSERT_EQ(Text(), "ANEXA LA CONTRACT\n" + sentence);
+
+  w->resize(160, w->height());
+  QApplication::processEvents();
+  const QTextBlock pasted = w->rtfAnunt->document()->lastBlock();
+  QTextLayout* layout = pasted.layout();
+  ASSERT_GT(layout->lineCount(), 2) << "laid out on one line";
+  for (int i = 0; i < layout->lineCount(); ++i) {
+    EXPECT_LE(layout->lineAt(i).textLength(), 20) << "line " << i;
+    EXPECT_LE(layout->lineAt(i).naturalTextWidth(), w->rtfAnunt->viewport()->width()) << "line " << i;
+  }
+}
+
 // A drop takes rich text only, at the place it is dropped, and leaves a drop it does not
 // take untaken, so that the program it is dragged from keeps it. A drag passing over the
 // box does not bring its text, which may be large, at every move.
@@ -391,7 +567,7 @@ TEST_F(Anexa, DropTakesOnlyRichTextItCanLayOut) {
       {"plain text", "text/plain", "simplu", false, "ANEXA LA CONTRACT\n", {}},
       {"HTML", "text/html", "<b>gros</b>", false, "ANEXA LA CONTRACT\n", {}},
       {"empty rich text", "text/rtf", "", false, "ANEXA LA CONTRACT\n", {}},
-      {"too large to lay out", "text/rtf", tooLarge, false, "ANEXA LA CONTRACT\n", platform::kRtfTooLargeMessage},
+      {"too large to lay out", "text/rtf", tooLarge, false, "ANEXA LA CONTRACT\n", kTextTooLong},
       {"no rich text under its name", "text/rtf", "nu este RTF", false, "ANEXA LA CONTRACT\n",
        platform::kRtfMalformedMessage},
   };
@@ -442,9 +618,13 @@ TEST_F(Anexa, SettingTheRichTextKeepsThePastesLimits) {
 // it is.
 TEST_F(Anexa, TypingKeepsWithinWhatTheBoxLaysOutQuickly) {
   using namespace platform::rtf;
-  // Tall paragraphs of one letter filling the height to one letter of their size.
-  const QByteArray tall =
-      "{\\rtf1\\fs3276 " + QByteArray("x\\par ").repeated(qsizetype(kMaxTextHeightPoints / 3276) - 1) + "x}";
+  // Tall paragraphs of one letter filling the height to one letter of their size: as many
+  // letters and paragraph marks as it holds, the last paragraph's mark among them.
+  QFont tallest = w->rtfAnunt->document()->defaultFont();
+  tallest.setPointSizeF(1638);
+  const qsizetype held = qsizetype(kMaxTextHeight / LineHeight(tallest)), tallParagraphs = (held - 2) / 2;
+  const QByteArray tall = "{\\rtf1\\fs3276 " + QByteArray("x\\par ").repeated(tallParagraphs) +
+                          QByteArray(held - 2 * tallParagraphs - 1, 'x') + "}";
   const QByteArray paragraphs = "{\\rtf1 " + QByteArray("z\\par ").repeated(kMaxParagraphs - 1) + "z}";
   const QByteArray word = "{\\rtf1 " + QByteArray(kMaxWordLength, 'w') + "}";
   // Paragraphs of runs of a space and two letters, bold and regular in turn, the last one

@@ -691,7 +691,7 @@ TEST_F(PaperRules, ABoxThatRunsOnUsesTheBlankPaperUpToWhatPrintsNext) {
     const PdfPage printed = PrintedPage(form, dir, QStringLiteral("runs-on.pdf"));
     const PdfWord* word = printed.Find(number);
     if (c.right < 3800) {
-      // Too long for the box even at the smallest size: its start, in whole letters.
+      // Too long for the box even at the smallest size: its start, cut and marked.
       EXPECT_EQ(word, nullptr);
       continue;
     }
@@ -943,6 +943,36 @@ TEST_F(PaperRules, ASideRuleKeepsClearOfTheLettersNotTheBlanks) {
     EXPECT_EQ(std::abs(ruled.xMin - alone.xMin) < 0.02 && std::abs(ruled.xMax - alone.xMax) < 0.02, c.asSet)
         << ruled.xMin << " to " << ruled.xMax << " against " << alone.xMin << " to " << alone.xMax;
     EXPECT_GE(ruled.xMin, (9045 + platform::kTwipsPerPixel) / kTwipsPerMm - 0.02);
+  }
+}
+
+// A fill-in line under a box (a row of full stops ending in a comma) that the box above
+// it and a rule close below it leave too little height prints smaller, and about the
+// box's width all the same: more full stops, not a shorter line.
+TEST_F(PaperRules, AFillInLinePrintedSmallerKeepsItsLength) {
+  using namespace document_forms;
+  constexpr double kBoxWidth = 1665;
+  const auto printed = [](double ruleAt) {
+    const Item items[] = {
+        Shape(platform::FormShape::Kind::kRectangle, 660, 1110, 15450, ruleAt - 1110),
+        Label(1440, 2880, "....................................,", kTimes9),
+        Box(0, 1440, 2820, kBoxWidth, 195),
+    };
+    const Page page{.caption = "proba", .items = items};
+    DocumentForm form(page);
+    QTemporaryDir dir;
+    const PdfPage on = PrintedPage(form, dir, QStringLiteral("fill-in.pdf"));
+    const auto dots = std::find_if(on.words.begin(), on.words.end(),
+                                   [](const PdfWord& w) { return w.text.startsWith(QLatin1String("....")); });
+    return dots == on.words.end() ? PdfWord{} : *dots;
+  };
+  const PdfWord roomy = printed(3300), pressed = printed(3075);  // the frame's bottom rule
+  ASSERT_FALSE(roomy.text.isEmpty() || pressed.text.isEmpty());
+  EXPECT_LT(pressed.yMax - pressed.yMin, (roomy.yMax - roomy.yMin) * 0.9) << "printed smaller";
+  EXPECT_TRUE(pressed.text.endsWith(QLatin1Char(',')));
+  for (const PdfWord& dots : {roomy, pressed}) {
+    EXPECT_NEAR(dots.xMin, 1440 / kTwipsPerMm, 0.1);
+    EXPECT_NEAR(dots.xMax - dots.xMin, kBoxWidth / kTwipsPerMm, kBoxWidth / kTwipsPerMm * 0.05);
   }
 }
 

@@ -20,6 +20,7 @@
 
 #include "platform/printing/Printers.h"
 #include "platform/system/RuntimeError.h"
+#include "platform/text/FittedText.h"
 #include "report_grid/PageRenderer.h"
 #include "report_grid/Printing.h"
 #include "support/PdfText.h"
@@ -406,14 +407,17 @@ TEST(ReportGridPrinting, ALineOfLettersKeepsClearOfTheRulesAboveAndBelowIt) {
 
 // A value printed onto a sheet that has lines of its own (a cell whose lines do not
 // print): drawn as it is while its letters stay clear of the sheet's lines; moved or
-// condensed off one that they would lie on, whole; a cell that prints its lines, or a
-// screen, takes no notice of the sheet. Rendered at 96 dpi, a unit is a pixel.
+// condensed off one that they would lie on, whole; one too long for the cell even so
+// stays clear of it when cut; a cell that prints its lines, or a screen, takes no notice
+// of the sheet. Rendered at 96 dpi, a unit is a pixel.
 TEST(ReportGridPrinting, AValueOntoASheetKeepsClearOfTheSheetsLines) {
-  // The upright sheet line at the left edge of column 3, from row 2 to row 3; the value in
-  // the area (2, 1)-(2, 2), left aligned, 100 units wide.
+  // The upright sheet line at the left edge of column 3 (or 2, through the value), from
+  // row 2 to row 3; the value in the area (2, 1)-(2, 2), left aligned, 100 units wide and
+  // as high as row 2.
   const std::vector<PaperLine> sheet = {PaperLine{false, kLineThin, 3, 2, 3}};
-  const auto lay = [](ReportGrid& g, const QString& text, bool linesPrint) {
+  const auto lay = [](ReportGrid& g, const QString& text, bool linesPrint, int height) {
     LayLineGrid(g);
+    g.SetRowHeight(2, height);
     g.DefaultFont().SetName("times new roman");
     g.DefaultFont().SetSize(12);
     g.Range(2, 1, 2, 2).Merge();
@@ -427,17 +431,24 @@ TEST(ReportGridPrinting, AValueOntoASheetKeepsClearOfTheSheetsLines) {
     QString text;
     bool linesPrint;
     bool asWithout;  // drawn exactly as with no sheet under it
+    int sheetColumn = 3;  // the column whose left edge the sheet's line runs along
+    bool cut = false;     // too long for the cell: cut (where it stays clear of the line)
+    int height = 40;      // of row 2; 16 holds a line at 12 points, but not two at the floor
   } cases[] = {
       {"a short value, clear of the line", QStringLiteral("OM 651"), false, true},
       {"a long value over the line", longText, false, false},
       {"a long value in a cell that prints its lines", longText, true, true},
+      {"a value cut, the line through it",
+       QStringLiteral("BULEVARDUL MARESAL CONSTANTIN PREZAN, BL. 22B, CORP A, ET. 7, AP. 114, SECTOR 1, "
+                      "MUNICIPIUL BUCURESTI, ROMANIA"),
+       false, false, 2, true, 16},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ReportGrid plain, onSheet;
-    lay(plain, c.text, c.linesPrint);
-    lay(onSheet, c.text, c.linesPrint);
-    onSheet.SetSheetLines(sheet);
+    lay(plain, c.text, c.linesPrint, c.height);
+    lay(onSheet, c.text, c.linesPrint, c.height);
+    onSheet.SetSheetLines({PaperLine{false, kLineThin, c.sheetColumn, 2, 3}});
     const QImage without = RenderPageImage(plain, 96), with = RenderPageImage(onSheet, 96);
     if (c.asWithout) {
       EXPECT_EQ(with, without);
@@ -445,19 +456,26 @@ TEST(ReportGridPrinting, AValueOntoASheetKeepsClearOfTheSheetsLines) {
     }
     EXPECT_NE(with, without);
     // No ink within a unit of the line's half width, over rows 2 and 3.
+    const int at = 50 * (c.sheetColumn - 1);
     for (int y = 40; y < 120; ++y)
-      for (int x = 98; x <= 101; ++x)
+      for (int x = at - 2; x <= at + 1; ++x)
         ASSERT_GE(qGray(with.pixel(x, y)), 128) << "ink at " << x << ", " << y << " on the sheet's line";
     QTemporaryDir dir;
     const PdfPage page = PrintToPdf(onSheet, dir.filePath(QStringLiteral("sheet.pdf")));
     QString read;
     for (const PdfWord& w : page.words) read += w.text;
-    EXPECT_EQ(read, QString(c.text).remove(QLatin1Char(' '))) << "the value is shown whole";
+    const QString whole = QString(c.text).remove(QLatin1Char(' '));
+    if (!c.cut) {
+      EXPECT_EQ(read, whole) << "the value is shown whole";
+      continue;
+    }
+    ASSERT_TRUE(read.endsWith(platform::kCutMark)) << read.toStdString();
+    EXPECT_TRUE(whole.startsWith(read.chopped(1))) << read.toStdString();
   }
   // The screen shows the cells, never the sheet.
   ReportGrid plain, onSheet;
-  lay(plain, longText, false);
-  lay(onSheet, longText, false);
+  lay(plain, longText, false, 40);
+  lay(onSheet, longText, false, 40);
   onSheet.SetSheetLines(sheet);
   QImage screenWith(200, 200, QImage::Format_RGB32), screenWithout(200, 200, QImage::Format_RGB32);
   for (auto [image, grid] : {std::pair{&screenWith, &onSheet}, std::pair{&screenWithout, &plain}}) {

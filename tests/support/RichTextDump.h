@@ -1,8 +1,9 @@
 #pragma once
 // A text that tells two rich-text documents apart by everything RTF keeps of them: the
 // default tab stops, each paragraph's alignment, indents, page break and mark format,
-// and its runs of text with their face, size, bold, italic, underline, colour and link
-// target (adjacent runs of one format counted as one). Header only, so that the fuzz
+// and its runs of text with their face, size, bold, italic, underline, strike-out, raise
+// (superscript, subscript, or up or down in half points), colour and link target
+// (adjacent runs of one format counted as one). Header only, so that the fuzz
 // targets use it too.
 
 #include <QColor>
@@ -21,12 +22,18 @@ inline QString DescribeCharFormat(const QTextCharFormat& f, const QFont& base) {
                              ? f.foreground().color().name()
                              : QStringLiteral("auto");
   const QString link = f.anchorHref().isEmpty() ? QString() : QStringLiteral(" link<%1>").arg(f.anchorHref());
-  return QStringLiteral("%1 %2pt%3%4%5 %6%7")
+  const QString raise = f.verticalAlignment() == QTextCharFormat::AlignSuperScript ? QStringLiteral(" super")
+                        : f.verticalAlignment() == QTextCharFormat::AlignSubScript ? QStringLiteral(" sub")
+                                                                                     : QString();
+  const long halfPoints = std::lround(f.baselineOffset() * shown.pointSizeF() / 50);
+  const QString offset = halfPoints == 0 ? QString() : QStringLiteral(" up%1").arg(halfPoints);
+  return QStringLiteral("%1 %2pt%3%4%5%6%7%8 %9%10")
       .arg(families.value(0, QStringLiteral("-")))
       .arg(shown.pointSizeF())
       .arg(shown.weight() > QFont::Medium ? QStringLiteral(" b") : QString())
       .arg(shown.italic() ? QStringLiteral(" i") : QString())
       .arg(shown.underline() ? QStringLiteral(" u") : QString())
+      .arg(shown.strikeOut() ? QStringLiteral(" s") : QString(), raise, offset)
       .arg(colour, link);
 }
 

@@ -72,11 +72,50 @@ void RichTextBox::SetSelRTF(QByteArrayView rtf) {
   if (rtf::InsertRtf(rtf, cursor, pickedPoints_).rtf) setTextCursor(cursor);
 }
 
+QString RtfRefusal(const rtf::ReadResult& read) {
+  if (read.unshown) return kRtfUnshownScriptMessage;
+  if (!read.tooLarge) return read.rtf ? QString() : kRtfMalformedMessage;
+  // What was too large, and what helps: in itself, only a part of it goes in; with the
+  // text already written, less of that, or another place for it.
+  struct Told {
+    rtf::Past past;
+    const char* alone;
+    const char* together;
+  };
+  static constexpr Told kTold[] = {
+      {rtf::Past::Input, "este prea mare. Copiati si lipiti textul in bucati mai mici.", nullptr},
+      {rtf::Past::Text,
+       "este prea lung pentru a fi afisat fara intarziere. Copiati si lipiti numai partea de care aveti nevoie.",
+       "impreuna cu textul deja scris ar fi prea lung pentru a fi afisat fara intarziere. Stergeti textul de care "
+       "nu aveti nevoie sau lipiti numai o parte din text."},
+      {rtf::Past::Formats,
+       "are prea multe formatari diferite (fonturi, marimi, culori). Dati-i mai putine formatari in programul din "
+       "care provine.",
+       "impreuna cu textul deja scris ar avea prea multe formatari diferite (fonturi, marimi). Dati textului scris "
+       "mai putine formatari diferite."},
+      {rtf::Past::Paragraph,
+       "are un paragraf cu prea multe formatari. Impartiti-l in paragrafe mai scurte in programul din care provine.",
+       "impreuna cu paragraful in care este lipit ar face un paragraf cu prea multe formatari. Lipiti-l intr-un "
+       "paragraf nou."},
+      {rtf::Past::Word,
+       "are un cuvant prea lung sau care amesteca prea multe alfabete. Despartiti-l prin spatii in programul din "
+       "care provine.",
+       "impreuna cu cuvantul in care este lipit ar face un cuvant prea lung. Lipiti-l dupa un spatiu."},
+      {rtf::Past::Tabs,
+       "are paragrafe lungi cu prea multi tabulatori. Impartiti-le in paragrafe mai scurte in programul din care "
+       "provine.",
+       "impreuna cu textul deja scris ar avea prea multi tabulatori in paragrafe lungi. Stergeti tabulatorii de "
+       "care nu aveti nevoie."},
+  };
+  const auto told = std::find_if(std::begin(kTold), std::end(kTold), [&](const Told& t) { return t.past == read.past; });
+  const Told& t = told != std::end(kTold) ? *told : kTold[0];
+  return QStringLiteral("Textul din Clipboard nu poate fi lipit: ") +
+         QLatin1String(read.fitsAlone && t.together ? t.together : t.alone);
+}
+
 bool RichTextBox::Insert(const QByteArray& rtf, QTextCursor& cursor) {
   const rtf::ReadResult read = rtf::InsertRtf(rtf, cursor, pickedPoints_);
-  if (read.unshown) MsgBox(kRtfUnshownScriptMessage, vbExclamation);
-  else if (read.tooLarge) MsgBox(kRtfTooLargeMessage, vbExclamation);
-  else if (!read.rtf) MsgBox(kRtfMalformedMessage, vbExclamation);
+  if (const QString refusal = RtfRefusal(read); !refusal.isEmpty()) MsgBox(refusal, vbExclamation);
   return read.rtf;
 }
 

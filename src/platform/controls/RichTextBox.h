@@ -23,16 +23,23 @@ class CommonDialog;
 // The clipboard format of rich text.
 inline const QString kRtfMimeType = QStringLiteral("text/rtf");
 
-// The message of a paste refused for its size.
-inline const QString kRtfTooLargeMessage =
-    QStringLiteral("Textul din Clipboard nu poate fi lipit: este prea mare sau are prea multe formatari "
-                   "intr-un paragraf. Copiati si lipiti textul in bucati mai mici.");
+namespace rtf {
+struct ReadResult;
+}
+
+// The messages of a paste refused: for letters no installed font draws, for what does not
+// read as RTF, and (RtfRefusal) for its size.
 inline const QString kRtfUnshownScriptMessage =
     QStringLiteral("Textul din Clipboard nu poate fi lipit: are litere pe care niciun font instalat nu le poate "
                    "afisa.");
 inline const QString kRtfMalformedMessage =
     QStringLiteral("Textul din Clipboard nu poate fi lipit: nu este un text RTF valid. Copiati-l din nou din "
                    "programul din care provine.");
+
+// What the clerk is told of rich text refused: what was too large (the input, its text,
+// its formats, a paragraph, a word, its tabs), alone or with the text already in the box,
+// and what helps; empty for rich text taken.
+QString RtfRefusal(const rtf::ReadResult& read);
 
 // The format of a selection (of the text typed next, when nothing is selected): a value
 // that differs within the selection is missing; bold, italic and underline are true

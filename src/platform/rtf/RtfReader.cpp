@@ -1,14 +1,13 @@
 #include "platform/rtf/RtfReader.h"
 
 #include <QColor>
-#include <QFontDatabase>
 #include <QHash>
-#include <QSet>
 #include <QList>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <limits>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -30,12 +29,20 @@ constexpr int kMaxFontEntries = 1024;    // further entries of the font table ar
 
 constexpr int kMaxInstructionLength = 2048;  // a field's instruction is read this far
 
+// The character at which a hanging line's tab stop would align the text: a noncharacter,
+// which no text read holds (BlockFormat).
+constexpr char16_t kNoDelimiter = 0xFFFF;
+
 enum class Destination { Body, FontTable, ColourTable, FieldInstruction, Skip };
 
 struct CharState {
   int font = -1;  // -1: the document's default font (\deff)
   int halfPoints = kDefaultHalfPoints;
-  bool bold = false, italic = false, underline = false;
+  bool bold = false, italic = false, underline = false, strike = false;
+  QTextCharFormat::VerticalAlignment vertical = QTextCharFormat::AlignNormal;  // \super, \sub
+  int raised = 0;  // half points, \up; \dn lowers
+  bool hidden = false;   // \v: not shown
+  bool deleted = false;  // a change tracked as deleted, read accepted: not shown either
   int colour = 0;  // 0: automatic
   QString link;    // the target of the hyperlink field whose result this is
   bool operator==(const CharState&) const = default;
@@ -61,130 +68,6 @@ struct FontEntry {
   int codePage = 0;  // 0: the document's
   bool symbol = false;  // \fcharset2: its bytes name pictures of the font, not letters
 };
-
-// Characters a break may follow: a word of Qt's layout runs between two of them.
-bool BreaksWord(char32_t c) {
-  return c == ' ' || c == '\t' || c == QChar::LineSeparator || c == 0x200B || c == 0x3000 ||
-         (c >= 0x2000 && c <= 0x200A && c != 0x2007);
-}
-
-// The writing system of a character, as the layout breaks text into items of one
-// script; 0 for those that go with the letters around them (digits, punctuation, spaces,
-// combining marks).
-int ScriptOf(char32_t c) {
-  const QChar::Script script = QChar::script(c);
-  return script == QChar::Script_Common || script == QChar::Script_Inherited ? 0 : int(script);
-}
-
-// The writing system of the font database that Qt needs a font of its own for, to shape
-// text of the script; Any for a script that any face with its letters shapes.
-QFontDatabase::WritingSystem ShapedWritingSystem(int script) {
-  switch (script) {
-    case QChar::Script_Syriac: return QFontDatabase::Syriac;
-    case QChar::Script_Thaana: return QFontDatabase::Thaana;
-    case QChar::Script_Devanagari: return QFontDatabase::Devanagari;
-    case QChar::Script_Bengali: return QFontDatabase::Bengali;
-    case QChar::Script_Gurmukhi: return QFontDatabase::Gurmukhi;
-    case QChar::Script_Gujarati: return QFontDatabase::Gujarati;
-    case QChar::Script_Oriya: return QFontDatabase::Oriya;
-    case QChar::Script_Tamil: return QFontDatabase::Tamil;
-    case QChar::Script_Telugu: return QFontDatabase::Telugu;
-    case QChar::Script_Kannada: return QFontDatabase::Kannada;
-    case QChar::Script_Malayalam: return QFontDatabase::Malayalam;
-    case QChar::Script_Sinhala: return QFontDatabase::Sinhala;
-    case QChar::Script_Khmer: return QFontDatabase::Khmer;
-    case QChar::Script_Nko: return QFontDatabase::Nko;
-    default: return QFontDatabase::Any;
-  }
-}
-
-// Whether an installed font shapes text of the script, as far as the layout needs one.
-bool Shown(int script) {
-  const QFontDatabase::WritingSystem system = ShapedWritingSystem(script);
-  if (system == QFontDatabase::Any) return true;
-  static const QList<QFontDatabase::WritingSystem> installed = QFontDatabase::writingSystems();
-  return installed.contains(system);
-}
-
-// A word as the layout breaks it: its characters and the changes of writing system
-// between its letters.
-struct WordCount {
-  int length = 0;
-  int changes = 0;
-  int first = 0, last = 0;  // the writing systems of its first and last letters; 0: none yet
-
-  void Add(char32_t c) {
-    if (BreaksWord(c)) {
-      *this = {};
-      return;
-    }
-    ++length;
-    if (const int script = ScriptOf(c)) {
-      if (last != 0 && script != last) ++changes;
-      if (first == 0) first = script;
-      last = script;
-    }
-  }
-  bool Fits() const { return length <= kMaxWordLength && changes <= kMaxScriptChangesInWord; }
-  // The word that this one makes with `next`, which goes on after it without a break.
-  WordCount Then(const WordCount& next) const {
-    WordCount w;
-    w.length = length + next.length;
-    w.changes = changes + next.changes + (last != 0 && next.first != 0 && last != next.first ? 1 : 0);
-    w.first = first != 0 ? first : next.first;
-    w.last = next.last != 0 ? next.last : last;
-    return w;
-  }
-};
-
-WordCount CountedWord(QStringView text) {
-  WordCount w;
-  for (const char32_t c : text.toUcs4()) w.Add(c);
-  return w;
-}
-
-// A font that the layout resolves: a face, weight, slant and size, and the writing
-// system it is resolved for (0 for the face itself, which serves Latin text too).
-struct FontKey {
-  QString family;  // empty: the document's own face
-  int weight = 0;
-  bool italic = false;
-  qint64 centiPoints = 0;
-  int script = 0;
-  bool operator==(const FontKey&) const = default;
-};
-size_t qHash(const FontKey& k, size_t seed = 0) {
-  return qHashMulti(seed, k.family, k.weight, k.italic, k.centiPoints, k.script);
-}
-
-FontKey FontOf(const QTextCharFormat& format, const QFont& base) {
-  FontKey key;
-  if (const QStringList families = format.fontFamilies().toStringList(); !families.isEmpty())
-    key.family = families.first();
-  else if (format.hasProperty(QTextFormat::FontFamily))
-    key.family = format.stringProperty(QTextFormat::FontFamily);
-  key.weight = format.hasProperty(QTextFormat::FontWeight) ? format.fontWeight() : base.weight();
-  key.italic = format.hasProperty(QTextFormat::FontItalic) ? format.fontItalic() : base.italic();
-  const double points = format.hasProperty(QTextFormat::FontPointSize) ? format.fontPointSize() : base.pointSizeF();
-  key.centiPoints = std::llround(points * 100);
-  return key;
-}
-
-using FontSet = QSet<FontKey>;
-
-// Adds the fonts that text in `face` makes the layout resolve: the face, and the face for
-// each writing system of the text other than Latin.
-void AddFonts(FontSet& fonts, FontKey face, QStringView text) {
-  fonts.insert(face);
-  int last = 0;
-  for (const char32_t c : text.toUcs4()) {
-    const int script = ScriptOf(c);
-    if (script == 0 || script == QChar::Script_Latin || script == last) continue;
-    last = script;
-    face.script = script;
-    fonts.insert(face);
-  }
-}
 
 // The bullet that a symbol font's picture stands for, as word processors write a list's
 // bullet: the font's byte, or the character of the private use area it is mapped to
@@ -259,7 +142,7 @@ enum class Word {
   // colour table
   red, green, blue,
   // characters
-  plain, b, i, ul, ulnone, fs, cf,
+  plain, b, i, ul, ulnone, strike, super, sub, nosupersub, up, dn, v, deleted, fs, cf,
   // paragraphs
   pard, ql, qc, qr, qj, li, ri, fi, pagebb,
   // fields: the instruction, and the result shown in the text
@@ -280,7 +163,10 @@ const std::unordered_map<std::string_view, Word>& Words() {
         {"f", Word::f}, {"fcharset", Word::fcharset}, {"cpg", Word::cpg},
         {"red", Word::red}, {"green", Word::green}, {"blue", Word::blue},
         {"plain", Word::plain}, {"b", Word::b}, {"i", Word::i}, {"ul", Word::ul},
-        {"ulnone", Word::ulnone}, {"fs", Word::fs}, {"cf", Word::cf},
+        {"ulnone", Word::ulnone}, {"strike", Word::strike}, {"striked", Word::strike},
+        {"strikedl", Word::strike}, {"super", Word::super}, {"sub", Word::sub},
+        {"nosupersub", Word::nosupersub}, {"up", Word::up}, {"dn", Word::dn}, {"v", Word::v},
+        {"deleted", Word::deleted}, {"fs", Word::fs}, {"cf", Word::cf},
         {"pard", Word::pard}, {"ql", Word::ql}, {"qc", Word::qc}, {"qr", Word::qr},
         {"qj", Word::qj}, {"li", Word::li}, {"ri", Word::ri}, {"fi", Word::fi}, {"pagebb", Word::pagebb},
         {"fldinst", Word::fldinst}, {"fldrslt", Word::fldrslt},
@@ -316,19 +202,6 @@ const std::unordered_map<std::string_view, Word>& Words() {
   return words;
 }
 
-// What the document keeps outside the selection, which the text read joins: the read is
-// measured as the whole document it makes.
-struct Around {
-  double pickedPoints = 0;  // every character counts in the height at no less than this
-  qsizetype length = 0;     // characters, paragraph marks included
-  int paragraphs = 1;       // the paragraph the text starts in counted
-  double heightPoints = 0;  // see kMaxTextHeightPoints
-  int runs = 0;
-  int runsBefore = 0, runsAfter = 0;  // runs of the paragraph before and after the selection
-  WordCount wordBefore, wordAfter;    // the word the selection starts and ends in, outside it
-  FontSet fonts;                      // see kMaxFonts
-};
-
 class Reader {
  public:
   // `whole`: the input is the whole document, so that its last paragraph takes the
@@ -339,20 +212,9 @@ class Reader {
   Reader(QTextCursor* cursor, bool whole, const Around* measure = nullptr)
       : cursor_(measure ? nullptr : cursor),
         whole_(whole),
-        measuring_(measure != nullptr),
         baseFamily_(cursor && cursor->document() ? cursor->document()->defaultFont().family() : QString()),
-        baseFace_(cursor && cursor->document() ? ActualFamily(cursor->document()->defaultFont()) : QString()),
-        baseFont_(cursor && cursor->document() ? cursor->document()->defaultFont() : QFont()) {
-    if (measure) {
-      around_ = *measure;
-      textLength_ = around_.length;
-      heightPoints_ = around_.heightPoints;
-      paragraphs_ = around_.paragraphs;
-      runs_ = around_.runs;
-      runsInParagraph_ = around_.runsBefore;
-      word_ = around_.wordBefore;
-      laidOutFonts_ = around_.fonts;
-    }
+        baseFace_(cursor && cursor->document() ? ActualFamily(cursor->document()->defaultFont()) : QString()) {
+    if (measure) count_.emplace(*measure);
   }
 
   ReadResult Read(QByteArrayView input);
@@ -386,19 +248,17 @@ class Reader {
   int CodePage() const;
   bool SymbolFont() const;
 
+  bool Shown() const;   // text in force now is shown: in the body, neither hidden nor deleted
   bool SkipFallback();  // true when the token was a fallback character of \u
-  void CountRun(qsizetype length);
-  void CountWord(char32_t c);
-  void CountFonts(const QTextCharFormat& format, QStringView text);
-  void Exceeds(bool over) { overLimits_ = overLimits_ || (measuring_ && over); }
-  double CountedPoints(double points) const { return qMax(points, around_.pickedPoints); }
+  void Exceeds(bool over, Past limit) {
+    if (count_) count_->Exceeds(over, limit);
+  }
+  bool Refused() const { return count_ && (count_->Passed() != Past::Nothing || count_->Unshown()); }
 
   QTextCursor* const cursor_;
   const bool whole_;
-  const bool measuring_;
   const QString baseFamily_;  // the face of text that names none, as the document names it
   const QString baseFace_;    // and as it is shown
-  const QFont baseFont_;
   std::vector<GroupState> stack_;
   int flatDepth_ = 0;  // groups opened beyond kMaxDepth, read as part of their parent
   bool ignorableNext_ = false;  // \* seen: an unknown destination that follows is skipped
@@ -424,19 +284,9 @@ class Reader {
   bool pageBreakNext_ = false;  // \page: the next paragraph starts a page
   bool labelShown_ = false;     // a list label's bullet or number has come
 
-  // What the document would take to lay out, with what it keeps around the text read.
-  Around around_;
-  qsizetype textLength_ = 0;     // characters, paragraph marks included
-  double heightPoints_ = 0;
-  int paragraphs_ = 1;
-  int runs_ = 0;
-  int runsInParagraph_ = 0;      // runs of differing formats in the current paragraph
-  bool paragraphStarts_ = true;  // no run read in it yet: the next is a run of its own
-  WordCount word_;               // the current word
-  FontSet laidOutFonts_;
-  CharState lastRun_;
-  bool overLimits_ = false;
-  bool unshown_ = false;         // letters of a writing system that no installed font draws
+  // Measuring only: what the document would take to lay out, with what it keeps around
+  // the text read.
+  std::optional<LayoutCount> count_;
 };
 
 ReadResult Reader::Read(QByteArrayView input) {
@@ -444,18 +294,29 @@ ReadResult Reader::Read(QByteArrayView input) {
   qsizetype start = 0;
   while (start < input.size() && QChar::isSpace(uchar(input[start]))) ++start;
   if (!input.sliced(start).startsWith("{\\rtf")) return result;
-  if (input.size() > kMaxRtfBytes) {
-    result.tooLarge = true;
-    return result;
-  }
   result.rtf = true;
 
   Tokenizer tokens(input.sliced(start));
+  qsizetype passedOver = 0;  // bytes of the destinations skipped, which count for nothing
   if (cursor_) {
     cursor_->beginEditBlock();
     cursor_->removeSelectedText();  // even a document without text takes the selection's place
   }
-  while (!overLimits_) {
+  while (!Refused()) {
+    Exceeds(tokens.Position() - passedOver > kMaxRtfBytes, Past::Input);
+    // A destination that shows nothing is passed over to its end, however long.
+    if (!stack_.empty() && State().destination == Destination::Skip) {
+      const qsizetype from = tokens.Position();
+      const bool closed = tokens.SkipGroup();
+      passedOver += tokens.Position() - from;
+      if (!closed) break;
+      CloseGroup();
+      if (stack_.empty()) {
+        result.complete = true;
+        break;
+      }
+      continue;
+    }
     const Token t = tokens.Next();
     if (t.kind == Token::End) break;
     if (t.kind == Token::GroupOpen) {
@@ -489,11 +350,12 @@ ReadResult Reader::Read(QByteArrayView input) {
       default: break;  // binary data shows nothing
     }
   }
-  if (!stack_.empty() && !overLimits_) Finish();  // cut off: keep what came
+  if (!stack_.empty() && !Refused()) Finish();  // cut off: keep what came
   if (cursor_) cursor_->endEditBlock();
-  // The last paragraph and word go on in the text after the selection.
-  Exceeds(runsInParagraph_ + around_.runsAfter > kMaxRunsInParagraph || !word_.Then(around_.wordAfter).Fits());
-  if (overLimits_) result = ReadResult{.rtf = false, .tooLarge = true, .unshown = unshown_};
+  // The last paragraph goes on in the text after the selection.
+  if (count_ && !Refused()) count_->End();
+  if (Refused())
+    result = ReadResult{.rtf = false, .tooLarge = true, .unshown = count_->Unshown(), .past = count_->Passed()};
   return result;
 }
 
@@ -653,6 +515,21 @@ void Reader::ControlWord(const Token& t) {
     case Word::i: Flush(); s.ch.italic = on; break;
     case Word::ul: Flush(); s.ch.underline = on; break;
     case Word::ulnone: Flush(); s.ch.underline = false; break;
+    // A double strike (\striked1) shows as a single one.
+    case Word::strike: Flush(); s.ch.strike = on; break;
+    case Word::super: Flush(); s.ch.vertical = on ? QTextCharFormat::AlignSuperScript : QTextCharFormat::AlignNormal; break;
+    case Word::sub: Flush(); s.ch.vertical = on ? QTextCharFormat::AlignSubScript : QTextCharFormat::AlignNormal; break;
+    case Word::nosupersub: Flush(); s.ch.vertical = QTextCharFormat::AlignNormal; break;
+    case Word::up:
+    case Word::dn: {
+      Flush();
+      const int raise = t.hasParam ? qBound(0, n, kMaxHalfPoints) : 6;  // 3 points unless it says
+      s.ch.raised = word == Word::up ? raise : -raise;
+      break;
+    }
+    case Word::v: Flush(); s.ch.hidden = on; break;
+    // Text inserted under tracked changes (\revised) is read as any other.
+    case Word::deleted: Flush(); s.ch.deleted = on; break;
     case Word::f: Flush(); s.ch.font = n; break;
     case Word::fs:
       Flush();
@@ -721,7 +598,7 @@ void Reader::TextBytes(QByteArrayView bytes) {
       for (char c : bytes) {
         if (c != ';') continue;
         if (colours_.size() >= kMaxColours) {  // no document needs more: refused when measured
-          Exceeds(true);
+          Exceeds(true, Past::Formats);
           return;
         }
         colours_.append(colourGiven_ ? QColor(red_, green_, blue_) : QColor());
@@ -740,7 +617,11 @@ void Reader::TextBytes(QByteArrayView bytes) {
       return;
     case Destination::FieldInstruction:
     case Destination::Body:
-      for (char c : bytes) Byte(static_cast<unsigned char>(c));
+      // A run of text may be as long as the input: it is read no further once refused.
+      for (char c : bytes) {
+        if (Refused()) return;
+        Byte(static_cast<unsigned char>(c));
+      }
       return;
   }
 }
@@ -799,9 +680,11 @@ void Reader::Unicode(int value) {
     return;
   }
   // Characters that would break the paragraph or stand for a frame of the document
-  // show nothing, as control bytes do; a paragraph separator is a paragraph mark.
+  // show nothing, as control bytes and noncharacters do; a paragraph separator is a
+  // paragraph mark.
   if (value == QChar::ParagraphSeparator) return EndParagraph();
-  if ((value < 0x20 && value != '\t') || value == 0xFDD0 || value == 0xFDD1) return;
+  if ((value < 0x20 && value != '\t') || value == 0xFDD0 || value == 0xFDD1 || value == 0xFFFE || value == kNoDelimiter)
+    return;
   if (QChar::isHighSurrogate(char32_t(value))) {
     if (highSurrogate_) Append(QChar(QChar::ReplacementCharacter));
     highSurrogate_ = static_cast<char16_t>(value);
@@ -820,24 +703,28 @@ void Reader::Unicode(int value) {
   Append(static_cast<char32_t>(value));
 }
 
+bool Reader::Shown() const {
+  const GroupState& s = stack_.back();
+  return s.destination == Destination::Body && !s.ch.hidden && !s.ch.deleted;
+}
+
 void Reader::Append(char32_t codePoint) {
   if (QChar::requiresSurrogates(codePoint)) {
-    if (State().destination != Destination::Body) return;
+    if (!Shown()) return;
     if (highSurrogate_) {
       highSurrogate_ = 0;
       run_.append(QChar(QChar::ReplacementCharacter));
     }
     run_.append(QChar(QChar::highSurrogate(codePoint)));
     run_.append(QChar(QChar::lowSurrogate(codePoint)));
-    CountWord(codePoint);
-    Exceeds(textLength_ + run_.size() > kMaxTextLength);
+    if (count_) Exceeds(count_->Length() + run_.size() > kMaxTextLength, Past::Text);
   } else {
     Append(QChar(char16_t(codePoint)));
   }
 }
 
 void Reader::Append(QChar c) {
-  if (State().destination != Destination::Body) return;
+  if (!Shown()) return;
   // A label starts at its bullet or number: the space that some programs write before
   // it is no part of it.
   if (State().listLabel && !labelShown_) {
@@ -847,50 +734,18 @@ void Reader::Append(QChar c) {
   if (highSurrogate_) {  // a high surrogate not followed by its low half
     highSurrogate_ = 0;
     run_.append(QChar(QChar::ReplacementCharacter));
-    CountWord(QChar::ReplacementCharacter);
   }
   run_.append(c);
-  CountWord(c.unicode());
-  Exceeds(textLength_ + run_.size() > kMaxTextLength);
-}
-
-void Reader::CountWord(char32_t c) {
-  if (!measuring_) return;
-  word_.Add(c);
-  if (!Shown(ScriptOf(c))) unshown_ = true;
-  Exceeds(!word_.Fits() || unshown_);
-}
-
-// A font that the text adds counts only past the limit: a document given more by the
-// clerk's picks still takes text in the fonts it has.
-void Reader::CountFonts(const QTextCharFormat& format, QStringView text) {
-  const qsizetype before = laidOutFonts_.size();
-  AddFonts(laidOutFonts_, FontOf(format, baseFont_), text);
-  Exceeds(laidOutFonts_.size() > before && laidOutFonts_.size() > kMaxFonts);
-}
-
-void Reader::CountRun(qsizetype length) {
-  if (!measuring_) return;
-  textLength_ += length;
-  heightPoints_ += length * CountedPoints(HalfPointsToPoints(State().ch.halfPoints));
-  const CharState& ch = State().ch;
-  if (paragraphStarts_ || !(ch == lastRun_)) {
-    ++runsInParagraph_;
-    ++runs_;
-    lastRun_ = ch;
-    paragraphStarts_ = false;
-  }
-  Exceeds(runsInParagraph_ > kMaxRunsInParagraph || runs_ > kMaxRuns || textLength_ > kMaxTextLength ||
-          heightPoints_ > kMaxTextHeightPoints);
+  if (count_) Exceeds(count_->Length() + run_.size() > kMaxTextLength, Past::Text);
 }
 
 void Reader::Flush() {
   if (run_.isEmpty() || stack_.empty()) return;
-  CountRun(run_.size());
-  if (measuring_) CountFonts(CharFormat(), run_);
+  const QTextCharFormat format = CharFormat();
+  if (count_) count_->Run(run_, format);
   markEnded_ = false;
   paragraphEmpty_ = false;
-  if (cursor_) cursor_->insertText(run_, CharFormat());
+  if (cursor_) cursor_->insertText(run_, format);
   run_.clear();
 }
 
@@ -916,20 +771,10 @@ void Reader::Finish() {
 }
 
 void Reader::EndParagraph() {
-  if (State().destination != Destination::Body) return;
+  if (!Shown()) return;  // a mark hidden or deleted joins its paragraph to the next
   if (highSurrogate_) Append(QChar(QChar::ReplacementCharacter));
   Flush();
-  if (measuring_) {
-    textLength_ += 1;
-    heightPoints_ += CountedPoints(HalfPointsToPoints(State().ch.halfPoints));
-    ++paragraphs_;
-    runsInParagraph_ = 0;
-    paragraphStarts_ = true;
-    word_ = {};
-    // An empty paragraph is as high as the font of its mark.
-    if (paragraphEmpty_) CountFonts(MarkFormat(), {});
-    Exceeds(textLength_ > kMaxTextLength || paragraphs_ > kMaxParagraphs || heightPoints_ > kMaxTextHeightPoints);
-  }
+  if (count_) count_->ParagraphMark(MarkFormat(), paragraphEmpty_);
   markEnded_ = true;
   if (cursor_) {
     // The paragraph takes the formats in force at its mark: its alignment and indents,
@@ -947,7 +792,7 @@ void Reader::EndParagraph() {
 // A page break ends the paragraph it stands in, unless nothing came in it yet, and starts
 // the next paragraph on a new page: "A\par\page B" and "A\page B" both break before B.
 void Reader::PageBreak() {
-  if (State().destination != Destination::Body) return;
+  if (!Shown()) return;
   Flush();
   if (!paragraphEmpty_) EndParagraph();
   pageBreakNext_ = true;
@@ -965,6 +810,9 @@ QTextCharFormat Reader::CharFormat() const {
   format.setFontWeight(ch.bold ? QFont::Bold : QFont::Normal);
   format.setFontItalic(ch.italic);
   format.setFontUnderline(ch.underline);
+  format.setFontStrikeOut(ch.strike);
+  if (ch.vertical != QTextCharFormat::AlignNormal) format.setVerticalAlignment(ch.vertical);
+  if (ch.raised != 0) format.setBaselineOffset(RaiseToOffset(ch.raised, HalfPointsToPoints(ch.halfPoints)));
   if (ch.colour > 0 && ch.colour < colours_.size() && colours_[ch.colour].isValid())
     format.setForeground(colours_[ch.colour]);
   if (!ch.link.isEmpty()) {
@@ -989,98 +837,16 @@ QTextBlockFormat Reader::BlockFormat() const {
   format.setRightMargin(TwipsToLayout(p.rightTwips));
   format.setTextIndent(TwipsToLayout(p.firstTwips));
   // A hanging first line has a tab stop of its own at the left indent, so that a bullet
-  // and a tab line the text up with the lines below.
+  // and a tab line the text up with the lines below. Qt's layout adds up the widths of
+  // the paragraph's text after every tab that goes to a left stop of a paragraph's own,
+  // for nothing, each time it lays the tab out: a paragraph of thousands of tabs took
+  // seconds. A stop that aligns the text at a character that no text holds is a left stop
+  // that it looks up in the text instead, as quickly as a search for a letter.
   if (p.firstTwips < 0 && p.leftTwips > 0)
-    format.setTabPositions({QTextOption::Tab(TwipsToLayout(p.leftTwips), QTextOption::LeftTab)});
+    format.setTabPositions(
+        {QTextOption::Tab(TwipsToLayout(p.leftTwips), QTextOption::DelimiterTab, QChar(kNoDelimiter))});
   if (p.pageBreakBefore || pageBreakNext_) format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
   return format;
-}
-
-// What a character of the format adds to the height (kMaxTextHeightPoints): its size, or
-// the document's, and no less than the largest the clerk may pick.
-double HeightPoints(const QTextCharFormat& format, const QFont& base, double pickedPoints) {
-  const double points = format.hasProperty(QTextFormat::FontPointSize) ? format.fontPointSize() : base.pointSizeF();
-  return qMax(points > 0 ? points : HalfPointsToPoints(kDefaultHalfPoints), pickedPoints);
-}
-
-// What the document keeps outside the cursor's selection, for the text read in its place.
-Around Surroundings(const QTextCursor& cursor, double pickedPoints) {
-  Around a;
-  a.pickedPoints = pickedPoints;
-  const QTextDocument& doc = *cursor.document();
-  const QFont base = doc.defaultFont();
-  const int start = cursor.selectionStart(), end = cursor.selectionEnd();
-  const QTextBlock first = doc.findBlock(start), last = doc.findBlock(end);
-  a.paragraphs = doc.blockCount() - (last.blockNumber() - first.blockNumber());
-  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
-    // The paragraph marks that the selection covers go with it.
-    const int mark = b.position() + b.length() - 1;
-    if (mark < start || mark >= end) {
-      a.length += 1;
-      a.heightPoints += HeightPoints(b.charFormat(), base, pickedPoints);
-      // An empty paragraph is as high as the font of its mark; the text read fills the
-      // one it goes into.
-      if (b.length() == 1 && b != first && b != last) AddFonts(a.fonts, FontOf(b.charFormat(), base), {});
-    }
-    for (auto it = b.begin(); !it.atEnd(); ++it) {
-      const QTextFragment f = it.fragment();
-      const int from = f.position(), to = f.position() + f.length();
-      const int kept = (to - from) - qMax(0, qMin(to, end) - qMax(from, start));
-      if (kept <= 0) continue;
-      a.length += kept;
-      a.heightPoints += kept * HeightPoints(f.charFormat(), base, pickedPoints);
-      const QString text = f.text();
-      if (kept == f.length()) {
-        AddFonts(a.fonts, FontOf(f.charFormat(), base), text);
-      } else {  // the part of the run outside the selection
-        const qsizetype cut = qMax(0, start - from), resume = qMin(f.length(), end - from);
-        AddFonts(a.fonts, FontOf(f.charFormat(), base), QString(text.left(cut) + text.mid(resume)));
-      }
-      ++a.runs;
-      if (b == first && from < start) ++a.runsBefore;
-      if (b == last && to > end) ++a.runsAfter;
-    }
-  }
-  const QString before = first.text().left(start - first.position());
-  qsizetype wordStart = before.size();
-  while (wordStart > 0 && !BreaksWord(before[wordStart - 1].unicode())) --wordStart;
-  a.wordBefore = CountedWord(QStringView(before).sliced(wordStart));
-  const QString after = last.text().mid(end - last.position());
-  qsizetype wordEnd = 0;
-  while (wordEnd < after.size() && !BreaksWord(after[wordEnd].unicode())) ++wordEnd;
-  a.wordAfter = CountedWord(QStringView(after).first(wordEnd));
-  return a;
-}
-
-// The run of `block` that holds the character at `position`; an invalid one past its text.
-QTextFragment RunAt(const QTextBlock& block, int position) {
-  for (auto it = block.begin(); !it.atEnd(); ++it)
-    if (const QTextFragment f = it.fragment(); position >= f.position() && position < f.position() + f.length())
-      return f;
-  return {};
-}
-
-// The runs that text typed in `format` in place of the selection adds, in its paragraph
-// and in the document, for the counts of Surroundings: none where it takes the format of
-// the text it joins, one where it starts a run of its own between two, two where it
-// splits a run in two around it. Text that breaks the paragraph adds no run to either
-// part (TypingFits counts none in the paragraph), but may split the run it is typed in.
-struct TypedRuns {
-  int inParagraph = 0, inText = 0;
-};
-TypedRuns RunsTyped(const QTextCursor& cursor, const QTextCharFormat& format, bool breaks) {
-  const QTextDocument& doc = *cursor.document();
-  const int start = cursor.selectionStart(), end = cursor.selectionEnd();
-  const QTextBlock first = doc.findBlock(start), last = doc.findBlock(end);
-  const QTextFragment before = start > first.position() ? RunAt(first, start - 1) : QTextFragment();
-  const QTextFragment after = RunAt(last, end);
-  // One run on both sides, counted in the paragraph's runs before and after the selection.
-  const bool around = before.isValid() && after.isValid() && before.position() == after.position();
-  if (breaks) return {0, around ? 1 : 0};
-  const bool joins = (before.isValid() && before.charFormat() == format) ||
-                     (after.isValid() && after.charFormat() == format);
-  if (around) return joins ? TypedRuns{-1, 0} : TypedRuns{1, 2};
-  return joins ? TypedRuns{} : TypedRuns{1, 1};
 }
 
 // Measures the input first, as the document it makes: text that would hang its window is
@@ -1097,34 +863,20 @@ bool Acceptable(QByteArrayView rtf, QTextCursor& cursor, bool whole, double pick
 
 ReadResult InsertRtf(QByteArrayView rtf, QTextCursor& cursor, double pickedPoints) {
   if (cursor.isNull()) return {};
-  if (ReadResult refused; !Acceptable(rtf, cursor, false, pickedPoints, refused)) return refused;
+  if (ReadResult refused; !Acceptable(rtf, cursor, false, pickedPoints, refused)) {
+    // Whether the text is too large in itself or only with the document around it: the
+    // clerk is told what helps.
+    if (refused.tooLarge && !refused.unshown && refused.past != Past::Input) {
+      QTextDocument empty;
+      empty.setDefaultFont(cursor.document()->defaultFont());
+      QTextCursor alone(&empty);
+      ReadResult read;
+      refused.fitsAlone = Acceptable(rtf, alone, false, pickedPoints, read);
+    }
+    return refused;
+  }
   Reader reader(&cursor, false);
   return reader.Read(rtf);
-}
-
-bool TypingFits(const QTextCursor& cursor, const QString& text, double pickedPoints) {
-  if (cursor.isNull()) return false;
-  const Around a = Surroundings(cursor, pickedPoints);
-  QTextCharFormat format = cursor.charFormat();  // as QTextCursor::insertText takes it
-  format.clearProperty(QTextFormat::ObjectType);
-  const double points = HeightPoints(format, cursor.document()->defaultFont(), pickedPoints);
-  int paragraphs = a.paragraphs;
-  WordCount word = a.wordBefore;
-  for (const char32_t c : text.toUcs4()) {
-    if (c == QChar::ParagraphSeparator || c == '\n' || c == '\r') ++paragraphs, word = {};
-    else word.Add(c);
-    if (!word.Fits() || !Shown(ScriptOf(c))) return false;
-  }
-  if (!word.Then(a.wordAfter).Fits()) return false;
-  FontSet fonts = a.fonts;
-  AddFonts(fonts, FontOf(format, cursor.document()->defaultFont()), text);
-  if (fonts.size() > a.fonts.size() && fonts.size() > kMaxFonts) return false;
-  // A paragraph broken in two leaves each part with fewer runs than it had.
-  const bool breaks = paragraphs > a.paragraphs;
-  const TypedRuns runs = RunsTyped(cursor, format, breaks);
-  return a.length + text.size() <= kMaxTextLength && paragraphs <= kMaxParagraphs &&
-         a.heightPoints + text.size() * points <= kMaxTextHeightPoints && a.runs + runs.inText <= kMaxRuns &&
-         (breaks || a.runsBefore + a.runsAfter + runs.inParagraph <= kMaxRunsInParagraph);
 }
 
 ReadResult ReadRtf(QByteArrayView rtf, QTextDocument& document, double pickedPoints) {

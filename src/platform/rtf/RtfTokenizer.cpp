@@ -41,6 +41,22 @@ Token Tokenizer::Next() {
   return Token(Token::End);
 }
 
+bool Tokenizer::SkipGroup() {
+  int depth = 1;
+  while (pos_ < in_.size()) {
+    switch (in_[pos_]) {
+      case '{': ++depth, ++pos_; break;
+      case '}':
+        ++pos_;
+        if (--depth == 0) return true;
+        break;
+      case '\\': ReadControl(); break;  // an escaped brace is no brace; \bin's data is passed over
+      default: ++pos_; break;
+    }
+  }
+  return false;
+}
+
 Token Tokenizer::ReadControl() {
   ++pos_;  // the backslash
   if (pos_ >= in_.size()) return Token(Token::End);  // a file cut off after a backslash

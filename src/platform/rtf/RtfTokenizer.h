@@ -1,7 +1,9 @@
 #pragma once
 // Splits RTF bytes into tokens: group braces, control words with their optional number,
 // control symbols, \'hh bytes, runs of plain text and the data of \bin. It never reads
-// past the end of its input and always moves forward, so any input ends.
+// past the end of its input and always moves forward, so any input ends. A group whose
+// content is not wanted (a picture's data, tens of megabytes) is passed over at the speed
+// of a scan for its braces.
 
 #include <QByteArrayView>
 
@@ -33,6 +35,9 @@ class Tokenizer {
   explicit Tokenizer(QByteArrayView input) : in_(input) {}
 
   Token Next();
+  // Moves past the close of the group the last token stands in, its nested groups and
+  // \bin data included; false when the input ends first.
+  bool SkipGroup();
   qsizetype Position() const { return pos_; }
 
  private:

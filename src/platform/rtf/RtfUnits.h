@@ -9,6 +9,10 @@
 //   \ql \qc \qr \qj                               Qt::AlignLeft, AlignHCenter,
 //                                                 AlignRight, AlignJustify
 //   \cfN        index into the colour table       foreground brush (none: automatic)
+//   \strike                                      QTextCharFormat::fontStrikeOut
+//   \super \sub \nosupersub                      AlignSuperScript, AlignSubScript, none
+//   \upN \dnN   raised or lowered by N half       QTextCharFormat::baselineOffset, in per
+//               points                           cent of the size (RaiseToOffset)
 //   \line                                         QChar::LineSeparator inside a block
 //   \par                                          a new QTextBlock
 
@@ -29,6 +33,14 @@ inline constexpr int kDefaultHalfPoints = 24;
 
 inline double HalfPointsToPoints(int halfPoints) { return halfPoints / 2.0; }
 inline int PointsToHalfPoints(double points) { return static_cast<int>(std::lround(points * 2)); }
+
+// A raise of text (\up, \dn negative) as Qt's baseline offset, which raises text by a
+// share of its font's height, a little more than its size: as far as the size either
+// way, beyond which text would stand on another line.
+inline double RaiseToOffset(int halfPoints, double points) {
+  return points > 0 ? qBound(-100.0, 50.0 * halfPoints / points, 100.0) : 0;
+}
+inline int OffsetToRaise(double offset, double points) { return static_cast<int>(std::lround(offset * points / 50)); }
 
 inline double TwipsToLayout(int twips) { return twips / kTwipsPerPixel; }
 inline int LayoutToTwips(double layout) { return static_cast<int>(std::lround(layout * kTwipsPerPixel)); }

@@ -20,7 +20,9 @@ namespace {
 struct CharState {
   int font = -1;  // index into the font table, 0 the document's own font; -1: none chosen yet
   int halfPoints = kDefaultHalfPoints;
-  bool bold = false, italic = false, underline = false;
+  bool bold = false, italic = false, underline = false, strike = false;
+  QTextCharFormat::VerticalAlignment vertical = QTextCharFormat::AlignNormal;  // superscript, subscript or neither
+  int raised = 0;  // half points up, or down when negative
   int colour = 0;  // index into the colour table; 0: automatic
   bool operator==(const CharState&) const = default;
 };
@@ -105,6 +107,13 @@ CharState Writer::StateOf(const QTextCharFormat& format) {
   s.underline = format.hasProperty(QTextFormat::TextUnderlineStyle) || format.hasProperty(QTextFormat::FontUnderline)
                     ? format.fontUnderline()
                     : document_.defaultFont().underline();
+  s.strike = format.hasProperty(QTextFormat::FontStrikeOut) ? format.fontStrikeOut() : document_.defaultFont().strikeOut();
+  if (const auto vertical = format.verticalAlignment();
+      vertical == QTextCharFormat::AlignSuperScript || vertical == QTextCharFormat::AlignSubScript)
+    s.vertical = vertical;
+  // In the size written, so that the raise reads back as it was.
+  if (format.hasProperty(QTextFormat::TextBaselineOffset))
+    s.raised = OffsetToRaise(format.baselineOffset(), HalfPointsToPoints(s.halfPoints));
   if (format.hasProperty(QTextFormat::ForegroundBrush) && format.foreground().style() != Qt::NoBrush) {
     const QColor colour = format.foreground().color().toRgb();
     const QColor opaque(colour.red(), colour.green(), colour.blue());
@@ -142,6 +151,13 @@ void Writer::SetState(const CharState& wanted) {
   if (wanted.bold != state_.bold) wanted.bold ? Word("b") : Word("b", 0);
   if (wanted.italic != state_.italic) wanted.italic ? Word("i") : Word("i", 0);
   if (wanted.underline != state_.underline) wanted.underline ? Word("ul") : Word("ulnone");
+  if (wanted.strike != state_.strike) wanted.strike ? Word("strike") : Word("strike", 0);
+  if (wanted.vertical != state_.vertical) {
+    Word(wanted.vertical == QTextCharFormat::AlignSuperScript ? "super"
+         : wanted.vertical == QTextCharFormat::AlignSubScript ? "sub"
+                                                               : "nosupersub");
+  }
+  if (wanted.raised != state_.raised) wanted.raised >= 0 ? Word("up", wanted.raised) : Word("dn", -wanted.raised);
   if (wanted.colour != state_.colour) Word("cf", wanted.colour);
   state_ = wanted;
 }
@@ -217,8 +233,22 @@ QByteArray Writer::Write() {
         CloseLink();
         if (!target.isEmpty()) OpenLink(target);
       }
-      SetState(StateOf(fragment.charFormat()));
+      const CharState wanted = StateOf(fragment.charFormat());
+      if (wanted.vertical == QTextCharFormat::AlignNormal && wanted.raised == 0) {
+        SetState(wanted);
+        Text(fragment.text());
+        continue;
+      }
+      // Raised or lowered text in a group of its own, which ends it in every reader: some
+      // know no word that ends it (\nosupersub).
+      const CharState outside = state_;
+      body_.append('{');
+      delimit_ = false;
+      SetState(wanted);
       Text(fragment.text());
+      body_.append('}');
+      delimit_ = false;
+      state_ = outside;
     }
     CloseLink();
     // The paragraph mark carries the format that gives an empty paragraph its height.

@@ -4,7 +4,6 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QRawFont>
-#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
@@ -62,11 +61,31 @@ struct Attempt {
   bool widthFits = true;
 };
 
+// Where a line may be cut: the ends of the letters of its first word, then the ends of its
+// words (before a blank, or after a hyphen that ends a word of letters); none after a blank,
+// nor at the line's end.
+std::vector<qsizetype> CutEnds(const QString& text) {
+  const auto blank = [&text](qsizetype at) { return text.at(at).isSpace(); };
+  const auto hyphen = [&text](qsizetype at) { return text.at(at) == QLatin1Char('-') || text.at(at) == QChar(0x2010); };
+  std::vector<qsizetype> ends;
+  bool firstWord = true;
+  for (const qsizetype at : LetterEnds(text)) {
+    if (at >= text.size()) break;
+    if (blank(at - 1)) continue;
+    const bool wordEnd = blank(at) || (hyphen(at - 1) && at >= 2 && !blank(at - 2));
+    if (firstWord || wordEnd) ends.push_back(at);
+    if (wordEnd) firstWord = false;
+  }
+  return ends;
+}
+
 class Fitter {
  public:
-  Fitter(const QString& text, const QFont& font, const TextRoom& room)
+  // `breaksWords`: with wrap, a word wider than the room breaks inside itself at the
+  // smallest size; else its line is cut.
+  Fitter(const QString& text, const QFont& font, const TextRoom& room, bool breaksWords = true)
       : font_(font), room_(room), scale_(room.unitsPerInch / kTextLayoutDpi),
-        set_(font.pointSizeF() > 0 ? font.pointSizeF() : 8.25) {
+        set_(font.pointSizeF() > 0 ? font.pointSizeF() : 8.25), breaksWords_(breaksWords) {
     text_ = text;
     text_.replace(QLatin1String("\r\n"), QString(QChar::LineSeparator));
     text_.replace(QLatin1Char('\r'), QChar::LineSeparator);
@@ -87,9 +106,39 @@ class Fitter {
   static constexpr double kLetterSlack = 1;
   static constexpr double kSmallestForeseen = 75;
 
+  // The text in its room: as its own lines, or wrapped at its words where one line cannot
+  // hold it even at the smallest size and the room is high enough (WrapsBeforeCut).
+  TextFit Run() {
+    TextFit fit = Searched();
+    if (!wrapInstead_) return fit;
+    TextRoom wrapped = room_;
+    wrapped.wrap = true;
+    return Fitter(text_, font_, wrapped, false).Run();
+  }
+
+ private:
+  // Where the room's height holds two lines at the smallest size, a text that one line
+  // cannot hold even there is wrapped at its words before it is cut.
+  bool WrapsBeforeCut() const {
+    if (room_.wrap || !room_.boundedHeight) return false;
+    const LineMetrics& floor = ProbeAt(SmallestTextSize(set_));
+    return floor.step + floor.ascent + floor.descent <= height_;
+  }
+
+  // Letters whose ink reaches past their advance (a "j"'s tail, an italic "A"'s foot)
+  // and so past the room's side: the fit searched again in a room narrower by as much.
+  static constexpr int kInkRounds = 3;
+  TextFit Searched() {
+    for (int round = 0;; ++round) {
+      TextFit fit = SearchedOnce();
+      if (wrapInstead_ || inkPast_ <= 0 || round == kInkRounds) return fit;
+      narrower_ += inkPast_;
+    }
+  }
+
   // A layout that comes out where its foreseen width said it could not: the font keeps no
   // proportion, and the whole fit is done again with every width laid out.
-  TextFit Run() {
+  TextFit SearchedOnce() {
     TextFit fit = RunOnce();
     if (mispredicted_ && !exact_) {
       exact_ = true;
@@ -99,16 +148,19 @@ class Fitter {
     return fit;
   }
 
- private:
+  // The widest a line's advance may be, in layout pixels: the room inside its lines, less
+  // what its letters' ink needs past their advance.
+  double Fitting() const { return std::max(0.0, width_ - narrower_); }
+
   TextFit RunOnce() {
     const double floor = SmallestTextSize(set_);
     // A text keeps its letters clear of the lines around it: as it is set where it can,
     // else condensed, else reduced. Only a text that even the floor cannot keep clear
     // stands nearer, at the largest size that fits inside the lines.
-    const Limits inside{width_, height_, height_};
-    const Limits clear{std::max(0.0, width_ - (room_.clear.left() + room_.clear.right()) / scale_), height_,
+    const Limits inside{Fitting(), height_, height_};
+    const Limits clear{std::max(0.0, Fitting() - (room_.clear.left() + room_.clear.right()) / scale_), height_,
                        std::max(0.0, height_ - (room_.clear.top() + room_.clear.bottom()) / scale_)};
-    if (!room_.wrap && !exact_) LayOutWhereCut(set_, floor);
+    if (!room_.wrap && !exact_) LayOutFarTooWide(set_, floor);
     Attempt best;
     bool fits = FitsAsTried(set_, clear, best);
     if (!fits) fits = Largest(set_, floor, clear, best);
@@ -120,9 +172,12 @@ class Fitter {
     if (!fits) {
       // At the smallest size a wrapped word wider than the room breaks inside itself.
       best = Try(floor, false, inside.width);
-      if (room_.wrap && !best.widthFits) best = Try(floor, true, inside.width);
+      if (room_.wrap && breaksWords_ && !best.widthFits) best = Try(floor, true, inside.width);
       fits = Fits(best, inside);
     }
+    inkPast_ = 0;
+    wrapInstead_ = !fits && WrapsBeforeCut();
+    if (wrapInstead_) return {};
     TextFit fit;
     fit.font = LaidFont(font_, best.points, 100);
     fit.unitsPerInch = room_.unitsPerInch;
@@ -130,6 +185,10 @@ class Fitter {
     // What is left of a text too long for the room's height starts at its top.
     const bool tooLong = !fits && room_.boundedHeight && Extent(best, best.lines.size()) > height_;
     if (!fits) Shorten(best, fit);
+    for (const Attempt::Line& line : best.lines) {
+      const auto [left, right] = InkAcross(line, best.points);
+      inkPast_ = std::max(inkPast_, std::max(line.width, right) - std::min(0.0, left) - width_);
+    }
     Place(best, fit, tooLong);
     return fit;
   }
@@ -329,10 +388,11 @@ class Fitter {
   }
 
   // Lines of their own that even the floor at half their width leaves far too wide, by
-  // their letters' advances (unshaped, a first guess), are first laid out there, where
-  // they will be cut (in two parts where they can be, LayOutInParts): their other widths
-  // are foreseen from that layout.
-  void LayOutWhereCut(double set, double floor) const {
+  // their letters' advances (unshaped, a first guess), are first laid out where they will
+  // be cut (in two parts where they can be, LayOutInParts), or where they will be wrapped
+  // instead (WrapsBeforeCut) at the size they are set in, as the wrapped text is measured
+  // (laid::MeasuredText): their other widths are foreseen from that layout.
+  void LayOutFarTooWide(double set, double floor) const {
     constexpr double kFarTooWide = 1.05;
     const QRawFont raw = QRawFont::fromFont(LaidFont(font_, set, 100));
     if (!raw.isValid() || raw.pixelSize() <= 0) return;
@@ -343,8 +403,9 @@ class Fitter {
       const QList<QPointF> steps = raw.advancesForGlyphIndexes(glyphs);
       double advance = 0;
       for (const QPointF& step : steps) advance += step.x();
-      if (advance * toLayout <= width_ * kFarTooWide) continue;
-      if (!LayOutInParts(text, floor, steps, toLayout)) Laid(text, floor, kMinTextStretch);
+      if (advance * toLayout <= Fitting() * kFarTooWide) continue;
+      if (WrapsBeforeCut()) Laid(text, set, 100);
+      else if (!LayOutInParts(text, floor, steps, toLayout)) Laid(text, floor, kMinTextStretch);
     }
   }
 
@@ -357,7 +418,7 @@ class Fitter {
     if (steps.size() != text.size() || !ShapedAlikeInParts(text, latin)) return false;
     const int length = static_cast<int>(text.size());
     int head = 0;
-    for (double x = 0; head < length && (x += steps[head].x() * toLayout) <= width_;) ++head;
+    for (double x = 0; head < length && (x += steps[head].x() * toLayout) <= Fitting();) ++head;
     while (head > 0 && text.at(head - 1).isSpace()) --head;
     const int seam = head - kShapingReach;
     const int tailFrom = seam - kShapingReach - 1;
@@ -540,59 +601,94 @@ class Fitter {
     return Extent(a, a.lines.size(), ink) <= limits.height && ink.second - ink.first <= limits.letters;
   }
 
-  // Past the floor: the whole lines that fit from the top (one at least), each cut after
-  // its last whole letter that fits.
+  // Past the floor: the whole lines that fit from the top (one at least), and of wrapped
+  // lines none after one too wide for the room. A line too wide for the room is cut, and
+  // the last line shown of a text not shown whole is marked, condensed as far as the mark
+  // needs, or else cut: each ends in kCutMark.
   void Shorten(Attempt& a, TextFit& fit) const {
     fit.whole = false;
+    size_t count = a.lines.size();
     if (room_.boundedHeight) {
-      size_t count = a.lines.size();
       while (count > 1 && Extent(a, count) > height_) --count;
-      a.lines.resize(count);
     }
+    if (room_.wrap) {
+      const auto tooWide =
+          std::find_if(a.lines.begin(), a.lines.begin() + count, [](const Attempt::Line& line) { return !line.fits; });
+      if (tooWide != a.lines.begin() + count) count = tooWide - a.lines.begin() + 1;
+    }
+    const bool linesLeftOut = count < a.lines.size();
+    a.lines.resize(count);
     for (Attempt::Line& line : a.lines) {
-      if (line.fits) continue;
-      const LaidLine& laid = *Laid(line.text, a.points, kMinTextStretch);
-      // The letters up to the first whose end stands past the room, without the blanks
-      // before it; where the letters' ends only grow from left to right, that letter is
-      // tried first where the layout expected the cut, then searched by halves.
-      const std::vector<qsizetype> ends = LetterEnds(line.text);
-      const auto past = [&](qsizetype at) { return laid.XAt(static_cast<int>(at)) > width_; };
-      size_t inside = 0;  // the letters that end inside the room
-      if (laid.LeftToRight()) {
-        size_t low = 0, high = ends.size();  // `inside` is from `low` to `high`
-        if (const int cut = laid.ExpectedCut(); cut > 0) {
-          const size_t expected = std::upper_bound(ends.begin(), ends.end(), cut) - ends.begin();
-          if (expected > 0) {
-            if (past(ends[expected - 1])) high = expected - 1;
-            else low = expected;
-          }
-          if (expected < high) {
-            if (past(ends[expected])) high = expected;
-            else low = expected + 1;
-          }
-        }
-        inside = std::partition_point(ends.begin() + low, ends.begin() + high, [&](qsizetype at) { return !past(at); }) -
-                 ends.begin();
-      } else {
-        while (inside < ends.size() && !past(ends[inside])) ++inside;
-      }
-      qsizetype shown = 0;
-      for (size_t i = inside; i > 0 && shown == 0; --i)
-        if (!line.text.at(ends[i - 1] - 1).isSpace()) shown = ends[i - 1];
-      QString text = line.text.left(shown);
-      // Shaped alone, the shorter text may come out a little wider: one letter less.
-      while (!text.isEmpty() && Laid(text, a.points, kMinTextStretch)->Width() > width_) {
-        QTextBoundaryFinder back(QTextBoundaryFinder::Grapheme, text);
-        back.toEnd();
-        text = WithoutTrailingBlanks(text.left(back.toPreviousBoundary()));
-      }
-      line.text = text;
-      line.stretch = kMinTextStretch;
-      line.width = Laid(text, a.points, kMinTextStretch)->Width();
-      line.blanks = 0;
-      line.fits = true;
-      line.cut = true;
+      const bool marked = linesLeftOut && &line == &a.lines.back();
+      if (line.fits && (!marked || Mark(line, a.points))) continue;
+      Cut(line, a.points);
     }
+  }
+
+  // A whole line with the mark after it, condensed as much as it needs; false where even
+  // half its width is too wide.
+  bool Mark(Attempt::Line& line, double points) const {
+    Attempt::Line marked;
+    marked.text = line.text + kCutMark;
+    const Span natural = Exactly(marked.text, points, 100);
+    marked.width = natural.low;
+    if (natural.high > Fitting()) Condense(marked, points, Fitting(), natural);
+    if (!marked.fits) return false;
+    line = marked;
+    return true;
+  }
+
+  // A line cut at the smallest size and half its width, from the room's left: after its
+  // last whole word (CutEnds) that fits with the mark after it, inside its first word only
+  // where that alone does not fit; the mark alone where not even a letter does. Where the
+  // letters' ends only grow from left to right, the cut is tried first where the layout
+  // expected it, then searched by halves.
+  void Cut(Attempt::Line& line, double points) const {
+    const LaidLine& laid = *Laid(line.text, points, kMinTextStretch);
+    const double mark = Laid(QString(kCutMark), points, kMinTextStretch)->Width();
+    const std::vector<qsizetype> ends = CutEnds(line.text);
+    const auto past = [&](qsizetype at) { return laid.XAt(static_cast<int>(at)) + mark > Fitting(); };
+    size_t inside = 0;  // the ends that stand inside the room, the mark after them
+    if (laid.LeftToRight()) {
+      size_t low = 0, high = ends.size();  // `inside` is from `low` to `high`
+      if (const int cut = laid.ExpectedCut(); cut > 0) {
+        const size_t expected = std::upper_bound(ends.begin(), ends.end(), cut) - ends.begin();
+        if (expected > 0) {
+          if (past(ends[expected - 1])) high = expected - 1;
+          else low = expected;
+        }
+        if (expected < high) {
+          if (past(ends[expected])) high = expected;
+          else low = expected + 1;
+        }
+      }
+      inside = std::partition_point(ends.begin() + low, ends.begin() + high, [&](qsizetype at) { return !past(at); }) -
+               ends.begin();
+    } else {
+      while (inside < ends.size() && !past(ends[inside])) ++inside;
+    }
+    // Shaped alone, the shorter text may come out a little wider: cut at the end before.
+    QString text;
+    for (;; --inside) {
+      text = line.text.left(inside > 0 ? ends[inside - 1] : 0) + kCutMark;
+      if (Laid(text, points, kMinTextStretch)->Width() <= Fitting()) break;
+      if (inside == 0) {
+        text.clear();
+        break;
+      }
+    }
+    line.text = text;
+    line.stretch = kMinTextStretch;
+    line.width = text.isEmpty() ? 0 : Laid(text, points, kMinTextStretch)->Width();
+    line.blanks = 0;
+    line.fits = true;
+    line.cut = true;
+  }
+
+  // The extent of a line's letters from left to right, from its start.
+  std::pair<double, double> InkAcross(const Attempt::Line& line, double points) const {
+    if (line.text.isEmpty()) return {0, 0};
+    return Laid(line.text, points, line.stretch)->InkAcross();
   }
 
   // Where each line stands: by the alignment, then clear of the lines along its sides.
@@ -630,6 +726,7 @@ class Fitter {
       else if (top + up < low) top = low - up;
       else if (top + down > high) top = high - down;
     }
+    std::pair<double, double> across{std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest()};
     for (size_t i = 0; i < count; ++i) {
       const Attempt::Line& line = a.lines[i];
       if (line.text.isEmpty()) continue;
@@ -645,6 +742,12 @@ class Fitter {
           else if (spareRight < keepRight) x -= keepRight - spareRight;
         }
       }
+      // Letters whose ink reaches past their advance stand inside the room all the same
+      // (at its left, where they cannot stand inside both its sides).
+      const auto [inkLeft, inkRight] = InkAcross(line, a.points);
+      x = std::max(std::min(x, left + width_ - inkRight), left - inkLeft);
+      across.first = std::min(across.first, x + inkLeft);
+      across.second = std::max(across.second, x + inkRight);
       FittedLine out;
       out.text = line.text;
       out.stretch = line.stretch;
@@ -654,6 +757,9 @@ class Fitter {
     }
     fit.inkTop = room_.rect.top() + (top + inkUp) * scale_;
     fit.inkBottom = room_.rect.top() + (top + inkDown) * scale_;
+    if (across.first > across.second) across = {left, left};
+    fit.inkLeft = room_.rect.left() + across.first * scale_;
+    fit.inkRight = room_.rect.left() + across.second * scale_;
   }
 
   // A line laid out at a size and stretch, once for the whole fit.
@@ -686,6 +792,10 @@ class Fitter {
   double scale_;           // the painter's units a layout pixel
   double set_;             // the size the text is set in, points
   double width_, height_;  // the room inside its lines, layout pixels
+  bool breaksWords_;       // Fitter()
+  double narrower_ = 0;    // Fitting()
+  double inkPast_ = 0;     // how far the letters last placed reach past the room's sides
+  bool wrapInstead_ = false;  // one line does not fit even at the floor: WrapsBeforeCut
   mutable bool exact_ = false;  // every size tried, none foreseen
   mutable bool mispredicted_ = false;  // a width came out of what was foreseen
   mutable std::map<Key, std::shared_ptr<const LaidLine>> laid_;

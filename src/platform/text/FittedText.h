@@ -4,12 +4,18 @@
 //
 // One line wider than its room is drawn condensed (the font's horizontal stretch, same
 // face and size) just enough to fit, down to half its natural width; past that its point
-// size is reduced as well, down to a floor that stays readable (SmallestTextSize); past
-// that it is cut after its last whole letter that fits. Trailing blanks take no room.
-// A text of several lines (its own line breaks, or wrapped at the room's width) is laid
-// at the font's own line height and reduced in size, down to the same floor, until every
-// line stands inside the room's height; past the floor only the whole lines that fit show,
-// from the top. Only the letters shown are drawn, so the text of a PDF is what the paper
+// size is reduced as well, down to a floor that stays readable (SmallestTextSize). Past
+// that, where the room is high enough for two lines at the floor, it is wrapped at its
+// words as a text of several lines; else it is cut after its last whole word that fits
+// (words end at blanks and hyphens), and ends in kCutMark, so that what is left never
+// reads as another value; only a first word too long for the room is cut inside itself.
+// The mark is measured with the text: it stands inside the room. Trailing blanks take no
+// room. A text of several lines (its own line breaks, or wrapped at the room's width) is
+// laid at the font's own line height and reduced in size, down to the same floor, until
+// every line stands inside the room's height; past the floor only the whole lines that fit
+// show, from the top, the last of them marked (and cut where the mark needs it). Letters
+// whose ink reaches past their advance (a "j"'s tail, far in italics) stand inside the
+// room as well. Only the letters shown are drawn, so the text of a PDF is what the paper
 // shows, and nothing is drawn under a clip.
 //
 // The lines are laid out once at a fine resolution with the font's design metrics and
@@ -32,6 +38,9 @@ class QPaintDevice;
 class QPainter;
 
 namespace platform {
+
+// What ends a text that is cut, shown where it is cut.
+inline constexpr char16_t kCutMark = u'\u2026';
 
 // The narrowest stretch a text is drawn at, in per cent of its natural width.
 inline constexpr int kMinTextStretch = 50;
@@ -73,7 +82,8 @@ struct TextFit {
   std::vector<FittedLine> lines;
   bool whole = true;       // every letter of the text is shown
   bool asSet = true;       // shown as it is set: not condensed, reduced or cut
-  double inkTop = 0, inkBottom = 0;  // the letters' extent, in the painter's units
+  // The letters' extent, in the painter's units.
+  double inkTop = 0, inkBottom = 0, inkLeft = 0, inkRight = 0;
   double unitsPerInch = 0;           // the painter's units an inch, as its room said
 };
 

@@ -63,6 +63,7 @@ namespace {
 GlyphFacts ReadGlyphs(const QList<QGlyphRun>& runs, double baseline) {
   GlyphFacts facts;
   double last = std::numeric_limits<double>::lowest();
+  double left = std::numeric_limits<double>::max(), right = std::numeric_limits<double>::lowest();
   bool several = false;
   for (const QGlyphRun& run : runs) {
     if (run.isRightToLeft()) facts.leftToRight = false;
@@ -78,7 +79,15 @@ GlyphFacts ReadGlyphs(const QList<QGlyphRun>& runs, double baseline) {
       const QRectF box = font.boundingRect(glyphs[i]);
       facts.top = std::min(facts.top, at[i].y() - baseline + box.top());
       facts.bottom = std::max(facts.bottom, at[i].y() - baseline + box.bottom());
+      if (box.width() > 0) {
+        left = std::min(left, at[i].x() + box.left());
+        right = std::max(right, at[i].x() + box.right());
+      }
     }
+  }
+  if (left <= right) {
+    facts.left = left;
+    facts.right = right;
   }
   if (last != std::numeric_limits<double>::lowest()) facts.last = last;
   if (several) facts.family.clear();
@@ -125,7 +134,9 @@ const GlyphFacts& LaidLine::Glyphs() const {
     const int fromSeam = parts_.seam - parts_.tailFrom;
     const GlyphFacts& tail = parts_.tail->Scan(fromSeam, static_cast<int>(parts_.tail->text_.size()) - fromSeam);
     const double shift = atSeam_ - tailAtSeam_;
+    // Both parts hold letters: the head the line's first, the tail its last.
     glyphs_ = GlyphFacts{std::min(head.top, tail.top), std::max(head.bottom, tail.bottom),
+                         head.left, std::max(head.right, tail.right + shift),
                          head.leftToRight && tail.leftToRight && tail.first + shift >= head.last, head.first,
                          tail.last + shift, head.family == tail.family ? head.family : QString()};
   } else {

@@ -39,10 +39,12 @@ inline constexpr int kShapingReach = 8;
 bool ShapedAlikeInParts(const QString& text, std::pair<qsizetype, qsizetype>& latin);
 
 // What glyphs laid out show: their extent above (negative) and below their baseline,
-// the baseline itself always within it; whether each stands at or after the one before
-// it; and where the first and the last of them stand.
+// the baseline itself always within it, and from left to right (from the line's start;
+// nothing where there is no glyph); whether each stands at or after the one before it;
+// and where the first and the last of them stand.
 struct GlyphFacts {
   double top = 0, bottom = 0;
+  double left = 0, right = 0;
   bool leftToRight = true;
   double first = 0, last = 0;
   QString family;  // of the one font they are drawn in; empty where they are drawn in several
@@ -83,6 +85,8 @@ class LaidLine {
   // The extent of its letters above (negative) and below its baseline, the baseline
   // itself always within it, as the font's tight bounds measure it.
   std::pair<double, double> Ink() const { return {Glyphs().top, Glyphs().bottom}; }
+  // The extent of its letters from left to right, from its start (0, 0 where none shows).
+  std::pair<double, double> InkAcross() const { return {Glyphs().left, Glyphs().right}; }
   // The same for its letters from `from`, `length` of them, where they stand in it.
   std::pair<double, double> InkOf(int from, int length) const {
     const GlyphFacts& facts = Scan(from, length);

@@ -156,8 +156,8 @@ TEST(RtfInterop, AnotherProgramReadsTheWrittenFileAsItWasHere) {
 
 // A text as the annex editor writes it: the box's own font (here Qt's alias of a face, as
 // a desktop's interface font may be, not the face it shows), faces picked from the font
-// box, sizes, bold, italic, underline, a link, and a page break before the second
-// paragraph.
+// box, sizes, bold, italic, underline, a link, struck text, a superscript and a
+// subscript as pasted there, and a page break before the second paragraph.
 void AnnexText(QTextDocument& doc) {
   QFont alias(QStringLiteral("Sans Serif"));
   alias.setPointSizeF(QGuiApplication::font().pointSizeF());
@@ -171,6 +171,9 @@ void AnnexText(QTextDocument& doc) {
     f.setFontWeight(style & 1 ? QFont::Bold : QFont::Normal);
     f.setFontItalic(style & 2);
     f.setFontUnderline(style & 4);
+    f.setFontStrikeOut(style & 8);
+    if (style & 16) f.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+    if (style & 32) f.setVerticalAlignment(QTextCharFormat::AlignSubScript);
     if (!link.isEmpty()) {
       f.setAnchor(true);
       f.setAnchorHref(link);
@@ -182,15 +185,20 @@ void AnnexText(QTextDocument& doc) {
   run("Roman ", "Nimbus Roman", 12, 2);
   run("Sublinia ", "Liberation Sans", 11, 4);
   run("aici", "Liberation Sans", 11, 0, "http://exemplu.ro/pagina");
-  run(" final", "Liberation Sans", 11);
+  run(" final ", "Liberation Sans", 11);
+  run("taiat", "Liberation Sans", 11, 8);
+  run(" ", "Liberation Sans", 11);
+  run("sus", "Liberation Sans", 11, 16);
+  run(" ", "Liberation Sans", 11);
+  run("jos", "Liberation Sans", 11, 32);
   QTextBlockFormat page;
   page.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
   c.insertBlock(page);
   run("Pagina doi", "DejaVu Sans Mono", 16, 3);
 }
 
-// Each word with the face it shows in, its size, bold, italic, underline and link, and
-// each paragraph with its page break.
+// Each word with the face it shows in, its size, bold, italic, underline, strike-out,
+// raise and link, and each paragraph with its page break.
 QStringList ShownWords(const QTextDocument& doc) {
   QStringList words;
   for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
@@ -207,10 +215,15 @@ QStringList ShownWords(const QTextDocument& doc) {
       at.setPosition(b.position() + i + 1);
       const QTextCharFormat f = at.charFormat();
       const QFont shown = f.font().resolve(doc.defaultFont());
-      words << QStringLiteral("%1: %2 %3pt%4%5%6%7")
+      const QTextCharFormat::VerticalAlignment raised = f.verticalAlignment();
+      words << QStringLiteral("%1: %2 %3pt%4%5%6%7%8%9")
                    .arg(text.mid(i, end - i), ActualFamily(shown))
                    .arg(shown.pointSizeF())
                    .arg(shown.bold() ? " b" : "", shown.italic() ? " i" : "", shown.underline() ? " u" : "",
+                        shown.strikeOut() ? " s" : "",
+                        raised == QTextCharFormat::AlignSuperScript ? " super"
+                        : raised == QTextCharFormat::AlignSubScript ? " sub"
+                                                                    : "",
                         f.anchorHref().isEmpty() ? QString() : " <" + f.anchorHref() + ">");
       i = end;
     }
@@ -300,15 +313,27 @@ TEST(RtfInterop, LayoutLimitsAreKeptBothWays) {
     QByteArray text = "\\fs6 " + (QByteArray(99, 'x') + ' ').repeated(count / 100);
     return text + QByteArray(count % 100, 'y');
   };
-  // One paragraph of "x" at 1638 points is two characters of that size.
-  const qsizetype tall = static_cast<qsizetype>(kMaxTextHeightPoints / (2 * 1638));
+  // The height a line of the document's own face counts for at the size, its own size
+  // unless given.
+  const double ownSize = QTextDocument().defaultFont().pointSizeF();
+  const auto lineAt = [&](double points) {
+    QFont font = QTextDocument().defaultFont();
+    font.setPointSizeF(points);
+    return LineHeight(font);
+  };
+  // Paragraphs of "x" at 1638 points, each two characters of that size, as many as the
+  // height holds with the document's last paragraph mark, at no less than `picked`.
+  const auto tallFor = [&](double picked) {
+    return static_cast<qsizetype>((kMaxTextHeight - lineAt(qMax(ownSize, picked))) / (2 * lineAt(1638)));
+  };
+  const qsizetype tall = tallFor(0);
   const QByteArray colours = "{\\colortbl" + QByteArray("\\red9\\green9\\blue9;").repeated(kMaxColours) + "}";
 
   // `before`: the document's text, the selection between the two "|" in it (none: the
   // cursor at its end). Its runs alternate bold and regular, "*" changing the format.
   // Letters of 3 points as many as the height holds at `points`, a size the clerk may
   // give them afterwards, with the document's last paragraph mark.
-  const auto pickable = [](double points) { return static_cast<qsizetype>(kMaxTextHeightPoints / points) - 1; };
+  const auto pickable = [&](double points) { return static_cast<qsizetype>(kMaxTextHeight / lineAt(points)) - 1; };
   // Paragraphs of `text`, each in a size of its own, none of them the document's.
   const auto sizes = [](int count, const QByteArray& text = "x") {
     QByteArray body;
@@ -323,6 +348,19 @@ TEST(RtfInterop, LayoutLimitsAreKeptBothWays) {
     return word;
   };
   const QByteArray longWord(kMaxWordLength + 1, 'x');
+  // Letters as \u escapes: Korean syllables from the first on, `count` of them, a space
+  // after every `word`.
+  const auto korean = [](int count, int word) {
+    QByteArray text;
+    for (int i = 0; i < count; ++i) text += "\\u" + QByteArray::number(0xAC00 + i % 1000) + (i % word == word - 1 ? "? " : "?");
+    return text;
+  };
+  // A sentence of kanji, hiragana and katakana written without spaces: its writing system
+  // changes a dozen times; and one ideograph after another, as long as three words.
+  QByteArray japanese;
+  for (const QChar c : QString::fromUtf8("この契約書は売主と買主の間で自動車の所有権を移転するためにカタログから作成された。"))
+    japanese += "\\u" + QByteArray::number(c.unicode()) + "?";
+  const QByteArray ideographs = QByteArray("\\u22865?").repeated(3 * kMaxWordLength);
   // `picked`: the largest size the box lets the clerk give its text. `unshown`: refused
   // for letters no installed font draws.
   struct Case {
@@ -366,16 +404,21 @@ TEST(RtfInterop, LayoutLimitsAreKeptBothWays) {
       {"but not those of the selection", "|a*b|", sizes(kMaxFonts), true},
       {"a letter no installed font draws", "", rtf("a \\u2325?"), false, 0, true},
       {"nor in a word of its own", "", rtf("x\\par \\u3482?\\u3483?"), false, 0, true},
+      {"words end where the layout may break a line: between ideographs", "", rtf(japanese + ideographs), true},
+      {"but Korean only at spaces, as the layout breaks it", "", rtf(korean(kMaxWordLength + 1, kMaxWordLength + 1)),
+       false},
+      {"Korean words between spaces", "", rtf(korean(3 * kMaxWordLength, 10)), true},
       {"a word ends at a space, a tab or a line break", "",
        rtf(QByteArray(kMaxWordLength, 'x') + " " + QByteArray(kMaxWordLength, 'x') + "\\tab " +
            QByteArray(kMaxWordLength, 'x') + "\\line " + QByteArray(kMaxWordLength, 'x')),
        true},
       {"height at the limit", "", rtf("\\fs3276 " + paragraphs(tall)), true},
       {"one tall paragraph more", "", rtf("\\fs3276 " + paragraphs(tall + 1)), false},
-      {"with the document's own height", QString(100, 'a'), rtf("\\fs3276 " + paragraphs(tall)), false},
+      {"with the document's own height", QString(qsizetype(2 * lineAt(1638) / lineAt(ownSize)) + 1, 'a'),
+       rtf("\\fs3276 " + paragraphs(tall)), false},
       {"letters at the height a size picked later gives", "", rtf(letters(pickable(30))), true, 30},
       {"one letter more", "", rtf(letters(pickable(30) + 1)), false, 30},
-      {"a larger size of their own counts as it is", "", rtf("\\fs3276 " + paragraphs(tall)), true, 30},
+      {"a larger size of their own counts as it is", "", rtf("\\fs3276 " + paragraphs(tallFor(30))), true, 30},
       {"the document's own letters count so too", "a", rtf(letters(pickable(30))), false, 30},
       {"colours at the limit", "", rtf(colours + "\\cf1 x"), true},
       {"one colour more", "", rtf("{\\colortbl;" + colours.mid(10)), false},

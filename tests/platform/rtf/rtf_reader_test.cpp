@@ -1,9 +1,12 @@
 #include "platform/rtf/RtfReader.h"
 #include "platform/rtf/RtfUnits.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace platform::rtf;
@@ -341,4 +344,110 @@ TEST(RtfReader, TheLastParagraphsFormatBelongsToItsMark) {
   EXPECT_EQ(BlockOf(doc, 0).alignment(), Qt::AlignHCenter);
   InsertRtf("{\\rtf1\\qj y\\par}", cursor);
   EXPECT_EQ(BlockOf(doc, 0).alignment(), Qt::AlignJustify) << "its own mark carries its format";
+}
+
+namespace {
+
+// How a run looks beyond its face and size: struck, superscript or subscript, raised or
+// lowered by half points.
+QString Look(const QTextCharFormat& f) {
+  QStringList look;
+  if (f.fontStrikeOut()) look << "struck";
+  if (f.verticalAlignment() == QTextCharFormat::AlignSuperScript) look << "super";
+  if (f.verticalAlignment() == QTextCharFormat::AlignSubScript) look << "sub";
+  if (const long raised = std::lround(f.baselineOffset() * f.fontPointSize() / 50)) look << QStringLiteral("up%1").arg(raised);
+  return look.join(' ');
+}
+
+}  // namespace
+
+// A document reads as its author's word processor shows it: what the author hid is not
+// there, tracked changes read accepted (a deleted clause is gone, an inserted one plain),
+// struck text stays struck and raised or lowered text raised or lowered.
+TEST(RtfReader, ReadsWhatItsAuthorSees) {
+  struct Case {
+    const char* name; QByteArray rtf; QString text;
+    QString word = {}; QString look = {};  // the look of the first occurrence of `word`
+  } cases[] = {
+      {"hidden text", "{\\rtf1 Pretul este {\\v ascuns }de 100 lei.}", "Pretul este de 100 lei."},
+      {"hidden until \\v0 or \\plain", "{\\rtf1 a\\v b\\v0 c\\v d\\plain e}", "ace"},
+      {"a hidden paragraph mark joins its paragraph to the next", "{\\rtf1 Titlu{\\v\\par}Text\\par Alt}", "TitluText\nAlt"},
+      {"hidden tabs, line breaks and page breaks", "{\\rtf1 a{\\v\\tab\\line\\page}b}", "ab"},
+      {"a tracked deletion and insertion, accepted",
+       "{\\rtf1{\\*\\revtbl{Unknown;}{Ion;}}Plata se face {\\deleted\\revauthdel1\\revdttmdel1 in numerar}"
+       "{\\revised\\revauth1\\revdttm1 prin virament}.}",
+       "Plata se face prin virament.", "virament", ""},
+      {"a deleted clause with its paragraph mark", "{\\rtf1 Art. 1\\par {\\deleted Art. 2 abrogat\\par }Art. 3}",
+       "Art. 1\nArt. 3"},
+      {"struck", "{\\rtf1 a {\\strike taiat}\\strike0  b}", "a taiat b", "taiat", "struck"},
+      {"double-struck, as word processors write it", "{\\rtf1 {\\striked1 dublu\\striked0  simplu}}", "dublu simplu",
+       "dublu", "struck"},
+      {"double-struck, as others write it", "{\\rtf1 {\\strikedl dublu}}", "dublu", "dublu", "struck"},
+      {"struck ends at \\striked0", "{\\rtf1 {\\striked1 dublu\\striked0  simplu}}", "dublu simplu", "simplu", ""},
+      {"superscript", "{\\rtf1 suprafata m{\\super 2}}", "suprafata m2", "2", "super"},
+      {"subscript", "{\\rtf1 H{\\sub 2}O}", "H2O", "2", "sub"},
+      {"neither after \\nosupersub", "{\\rtf1 {\\super a\\nosupersub b}}", "ab", "b", ""},
+      {"raised by half points", "{\\rtf1\\fs24 x{\\up6 sus}}", "xsus", "sus", "up6"},
+      {"lowered by half points", "{\\rtf1\\fs20 x{\\dn4 jos}}", "xjos", "jos", "up-4"},
+      {"raised by 3 points unless it says", "{\\rtf1\\fs24 x{\\up sus}}", "xsus", "sus", "up6"},
+      {"raised at most by its size", "{\\rtf1\\fs24 x{\\up32767 sus}}", "xsus", "sus", "up24"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTextDocument doc;
+    ASSERT_TRUE(ReadRtf(c.rtf, doc).complete);
+    EXPECT_EQ(Paragraphs(doc), c.text);
+    if (!c.word.isEmpty()) {
+      EXPECT_EQ(Look(FormatOf(doc, c.word)), c.look);
+    }
+  }
+}
+
+// A hanging line's tab goes to the indent, where the lines below it start, even in a
+// paragraph of many tabs.
+TEST(RtfReader, AHangingLinesTabGoesToTheIndent) {
+  struct Case { const char* name; QByteArray rtf; int position; double x; } cases[] = {
+      {"a bullet and a tab", "{\\rtf1 \\li720\\fi-720 \\bullet\\tab Text}", 2, 48},
+      {"a label and a tab", "{\\rtf1 \\li1440\\fi-1440 1.\\tab Text}", 3, 96},
+      {"the first of many tabs", "{\\rtf1 \\li720\\fi-720 \\bullet" + QByteArray("\\tab x").repeated(2000) + "}", 2, 48},
+      {"a tab past the indent goes to the next default stop", "{\\rtf1\\deftab720 \\li360\\fi-360 abcd\\tab x}", 5, 48},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTextDocument doc;
+    doc.setDefaultFont(QFont("Liberation Sans", 10));
+    ASSERT_TRUE(ReadRtf(c.rtf, doc).complete);
+    doc.setTextWidth(2000);
+    const QTextLayout* layout = doc.begin().layout();
+    ASSERT_GT(doc.documentLayout()->documentSize().height(), 0);
+    EXPECT_DOUBLE_EQ(layout->lineAt(0).cursorToX(c.position), c.x);
+  }
+}
+
+// The pictures that word processors put in their RTF, tens of megabytes for a photograph,
+// are passed over and count for nothing: only what is read counts against the input's
+// limit.
+TEST(RtfReader, OnlyWhatIsReadCountsAgainstTheInputsLimit) {
+  const QByteArray photo = QByteArray("0123456789abcdef").repeated(kMaxRtfBytes / 16 + 1024);
+  struct Case { const char* name; QByteArray rtf; Past past; QString text; bool complete = true; } cases[] = {
+      {"a picture past the limit", "{\\rtf1 inainte {\\pict\\wmetafile8 " + photo + "} dupa}", Past::Nothing,
+       "inainte  dupa"},
+      {"pictures past the limit together, as a word processor writes them",
+       "{\\rtf1 a{\\*\\shppict{\\pict\\pngblip " + photo + "}}{\\nonshppict{\\pict\\wmetafile8 " + photo + "}}b}",
+       Past::Nothing, "ab"},
+      {"binary data holding braces", "{\\rtf1 a{\\pict\\bin6 }}}{{\\}b}", Past::Nothing, "ab"},
+      {"escaped braces in a skipped group", "{\\rtf1 a{\\*\\foo \\{\\}\\\\}b}", Past::Nothing, "ab"},
+      {"cut off in a picture", "{\\rtf1 a{\\pict " + photo, Past::Nothing, "a", false},
+      {"control words past the limit", "{\\rtf1 " + QByteArray("\\b\\b0").repeated(kMaxRtfBytes / 5 + 1) + "x}",
+       Past::Input, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTextDocument doc;
+    const ReadResult r = ReadRtf(c.rtf, doc);
+    EXPECT_EQ(r.past, c.past);
+    EXPECT_EQ(r.rtf, c.past == Past::Nothing);
+    EXPECT_EQ(r.complete, c.complete && c.past == Past::Nothing);
+    EXPECT_EQ(Paragraphs(doc), c.text);
+  }
 }

@@ -55,6 +55,9 @@ TEST(RtfWriter, RoundTripKeepsTheDocument) {
        "{\\field{\\*\\fldinst HYPERLINK \\\\l \"loc\"}{\\fldrslt w}}{\\field{\\*\\fldinst HYPERLINK \"http://y.ro\"}{\\fldrslt v}}}",
        QString::fromUtf8("link<http://x.ro/a b;{c}ă>] y")},
       {"page breaks", "{\\rtf1\\page a\\par\\page\\qc b\\par\\pagebb c\\par\\pard d\\par\\page}", "para centre pagebreak"},
+      {"struck, raised and lowered text",
+       "{\\rtf1 a{\\strike b}{\\striked1 c}m{\\super 2}H{\\sub 2}O{\\up6 d}{\\dn4 e}\\fs21{\\up5 f{\\super g}}\\fs2{\\up9 h}}",
+       "10.5pt super up5"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -157,4 +160,14 @@ TEST(RtfWriter, SelectionIsADocumentOfItsOwn) {
 
   ReadRtf(WriteRtf(QTextCursor(&doc)), part);
   EXPECT_TRUE(part.toPlainText().isEmpty());
+}
+
+// Struck, raised and lowered text goes out as other programs read it: a double strike as
+// a single one, each raise in a group of its own, which ends it in any reader.
+TEST(RtfWriter, WritesStruckAndRaisedText) {
+  QTextDocument doc;
+  ReadRtf("{\\rtf1 a{\\strike b}{\\striked1 c}m{\\super 2}H{\\sub 2}O{\\up6 d}{\\dn4 e}}", doc);
+  const QByteArray rtf = WriteRtf(doc);
+  EXPECT_TRUE(rtf.contains("a\\strike bc\\strike0 m{\\super 2}H{\\sub 2}O{\\up6 d}{\\dn4 e}"))
+      << rtf.toStdString();
 }

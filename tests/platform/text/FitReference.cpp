@@ -4,8 +4,11 @@
 #include "platform/text/FitReference.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QRawFont>
+#include <QRegularExpression>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <algorithm>
@@ -46,6 +49,21 @@ class LaidLine {
   // Where the text's letters up to `position` end.
   double XAt(int position) const { return line_.isValid() ? line_.cursorToX(position) : 0; }
   void Draw(QPainter& painter, QPointF at) const { layout_.draw(&painter, at); }
+  // The extent of its letters from left to right, as their glyphs' bounds stand on the line.
+  std::pair<double, double> InkAcross() const {
+    double left = std::numeric_limits<double>::max(), right = std::numeric_limits<double>::lowest();
+    for (const QGlyphRun& run : layout_.glyphRuns()) {
+      const QList<quint32> glyphs = run.glyphIndexes();
+      const QList<QPointF> at = run.positions();
+      for (qsizetype i = 0; i < glyphs.size(); ++i) {
+        const QRectF box = run.rawFont().boundingRect(glyphs[i]);
+        if (box.width() <= 0) continue;
+        left = std::min(left, at[i].x() + box.left());
+        right = std::max(right, at[i].x() + box.right());
+      }
+    }
+    return left <= right ? std::pair{left, right} : std::pair{0.0, 0.0};
+  }
 
  private:
   QTextLayout layout_;
@@ -78,8 +96,8 @@ struct Attempt {
 
 class Fitter {
  public:
-  Fitter(const QString& text, const QFont& font, const TextRoom& room)
-      : font_(font), room_(room), scale_(room.unitsPerInch / kTextLayoutDpi) {
+  Fitter(const QString& text, const QFont& font, const TextRoom& room, bool breaksWords = true)
+      : font_(font), room_(room), scale_(room.unitsPerInch / kTextLayoutDpi), breaksWords_(breaksWords) {
     text_ = text;
     text_.replace(QLatin1String("\r\n"), QString(QChar::LineSeparator));
     text_.replace(QLatin1Char('\r'), QChar::LineSeparator);
@@ -90,14 +108,40 @@ class Fitter {
     height_ = std::max(0.0, (room.rect.height() - room.lines.top() - room.lines.bottom()) / scale_);
   }
 
+  // One line too long for a room that holds two lines at the floor is wrapped at its words
+  // before it is cut.
   TextFit Run() {
-    const double set = font_.pointSizeF() > 0 ? font_.pointSizeF() : 8.25;
+    TextFit fit = Searched();
+    if (fit.whole || room_.wrap || !room_.boundedHeight) return fit;
+    const LaidLine probe(QStringLiteral("X"), LaidFont(font_, SmallestTextSize(Set()), 100), false, room_.leading);
+    if (probe.Height() + probe.Ascent() + probe.Descent() > height_) return fit;
+    TextRoom wrapped = room_;
+    wrapped.wrap = true;
+    return Fitter(text_, font_, wrapped, false).Run();
+  }
+
+ private:
+  double Set() const { return font_.pointSizeF() > 0 ? font_.pointSizeF() : 8.25; }
+
+  // Searched again in a room narrower by as much as the letters' ink reaches past it.
+  TextFit Searched() {
+    for (int round = 0;; ++round) {
+      TextFit fit = SearchedOnce();
+      if (inkPast_ <= 0 || round == 3) return fit;
+      narrower_ += inkPast_;
+    }
+  }
+
+  double Fitting() const { return std::max(0.0, width_ - narrower_); }
+
+  TextFit SearchedOnce() {
+    const double set = Set();
     const double floor = SmallestTextSize(set);
     // A text keeps its letters clear of the lines around it: as it is set where it can,
     // else condensed, else reduced. Only a text that even the floor cannot keep clear
     // stands nearer, at the largest size that fits inside the lines.
-    const Limits inside{width_, height_, height_};
-    const Limits clear{std::max(0.0, width_ - (room_.clear.left() + room_.clear.right()) / scale_), height_,
+    const Limits inside{Fitting(), height_, height_};
+    const Limits clear{std::max(0.0, Fitting() - (room_.clear.left() + room_.clear.right()) / scale_), height_,
                        std::max(0.0, height_ - (room_.clear.top() + room_.clear.bottom()) / scale_)};
     Attempt best = Try(set, false, clear.width);
     bool fits = Fits(best, clear);
@@ -111,7 +155,7 @@ class Fitter {
     if (!fits) {
       // At the smallest size a wrapped word wider than the room breaks inside itself.
       best = Try(floor, false, inside.width);
-      if (room_.wrap && !best.widthFits) best = Try(floor, true, inside.width);
+      if (room_.wrap && breaksWords_ && !best.widthFits) best = Try(floor, true, inside.width);
       fits = Fits(best, inside);
     }
     TextFit fit;
@@ -121,11 +165,15 @@ class Fitter {
     // What is left of a text too long for the room's height starts at its top.
     const bool tooLong = !fits && room_.boundedHeight && Extent(best, best.lines.size()) > height_;
     if (!fits) Shorten(best, fit);
+    inkPast_ = 0;
+    for (const Attempt::Line& line : best.lines) {
+      const auto [left, right] = InkAcross(line, best.points);
+      inkPast_ = std::max(inkPast_, std::max(line.width, right) - std::min(0.0, left) - width_);
+    }
     Place(best, fit, tooLong);
     return fit;
   }
 
- private:
   // Layout pixels: the widest a line may be, the height its lines take (Extent) and the
   // height of their letters alone.
   struct Limits {
@@ -179,18 +227,8 @@ class Fitter {
     a.descent = probe.Descent();
     a.step = probe.Height();
     for (const QString& whole : Break(font, anywhere, width_)) {
-      Attempt::Line line;
-      line.text = WithoutTrailingBlanks(whole);
-      line.width = LaidLine(line.text, font).Width();
-      if (line.width > width) {
-        int stretch = std::max(kMinTextStretch, static_cast<int>(std::floor(100 * width / line.width)));
-        double condensed = LaidLine(line.text, LaidFont(font_, points, stretch)).Width();
-        while (stretch > kMinTextStretch && condensed > width)
-          condensed = LaidLine(line.text, LaidFont(font_, points, --stretch)).Width();
-        line.stretch = stretch;
-        line.width = condensed;
-        line.fits = condensed <= width;
-      } else if (!room_.wrap && whole.size() > line.text.size()) {
+      Attempt::Line line = Condensed(WithoutTrailingBlanks(whole), points, width);
+      if (line.stretch == 100 && !room_.wrap && whole.size() > line.text.size()) {
         // Blanks at the end of a line of its own stand where they always stood, within
         // the room.
         const double withBlanks = LaidLine(whole, font, true).Width();
@@ -200,6 +238,23 @@ class Fitter {
       a.lines.push_back(std::move(line));
     }
     return a;
+  }
+
+  // A line at `points`, condensed as much as it needs to be no wider than `width`, down to
+  // half its width.
+  Attempt::Line Condensed(const QString& text, double points, double width) const {
+    Attempt::Line line;
+    line.text = text;
+    line.width = LaidLine(text, LaidFont(font_, points, 100)).Width();
+    if (line.width <= width) return line;
+    int stretch = std::max(kMinTextStretch, static_cast<int>(std::floor(100 * width / line.width)));
+    double condensed = LaidLine(text, LaidFont(font_, points, stretch)).Width();
+    while (stretch > kMinTextStretch && condensed > width)
+      condensed = LaidLine(text, LaidFont(font_, points, --stretch)).Width();
+    line.stretch = stretch;
+    line.width = condensed;
+    line.fits = condensed <= width;
+    return line;
   }
 
   // The text's lines in `font`: its own line breaks, and with wrap the breaks at `width`
@@ -260,39 +315,75 @@ class Fitter {
     return Extent(a, a.lines.size(), ink) <= limits.height && ink.second - ink.first <= limits.letters;
   }
 
-  // Past the floor: the whole lines that fit from the top (one at least), each cut after
-  // its last whole letter that fits.
+  // Past the floor: the whole lines that fit from the top (one at least), and of wrapped
+  // lines none after one too wide; a line too wide is cut, and the last line shown of a
+  // text not shown whole marked (condensed for the mark, or else cut).
   void Shorten(Attempt& a, TextFit& fit) const {
     fit.whole = false;
+    size_t count = a.lines.size();
     if (room_.boundedHeight) {
-      size_t count = a.lines.size();
       while (count > 1 && Extent(a, count) > height_) --count;
-      a.lines.resize(count);
     }
-    const QFont font = LaidFont(font_, a.points, kMinTextStretch);
-    for (Attempt::Line& line : a.lines) {
-      if (line.fits) continue;
-      const LaidLine laid(line.text, font);
-      QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, line.text);
-      qsizetype shown = 0;
-      for (qsizetype at = letters.toNextBoundary(); at > 0; at = letters.toNextBoundary()) {
-        if (laid.XAt(static_cast<int>(at)) > width_) break;
-        if (!line.text.at(at - 1).isSpace()) shown = at;
-      }
-      QString text = line.text.left(shown);
-      // Shaped alone, the shorter text may come out a little wider: one letter less.
-      while (!text.isEmpty() && LaidLine(text, font).Width() > width_) {
-        QTextBoundaryFinder back(QTextBoundaryFinder::Grapheme, text);
-        back.toEnd();
-        text = WithoutTrailingBlanks(text.left(back.toPreviousBoundary()));
-      }
-      line.text = text;
-      line.stretch = kMinTextStretch;
-      line.width = LaidLine(text, font).Width();
-      line.blanks = 0;
-      line.fits = true;
-      line.cut = true;
+    for (size_t i = 0; room_.wrap && i < count; ++i) {
+      if (!a.lines[i].fits) count = i + 1;
     }
+    const bool linesLeftOut = count < a.lines.size();
+    a.lines.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+      Attempt::Line& line = a.lines[i];
+      if (line.fits && !(linesLeftOut && i + 1 == count)) continue;
+      if (line.fits) {
+        const Attempt::Line marked = Condensed(line.text + kCutMark, a.points, Fitting());
+        if (marked.fits) {
+          line = marked;
+          continue;
+        }
+      }
+      line = Cut(line.text, a.points);
+    }
+  }
+
+  // A line cut at the floor and half its width: after its last word that fits with the
+  // mark after it (a word ends before a blank, or at a hyphen between two letters), or
+  // after the last letter of its first word that does, or the mark alone.
+  Attempt::Line Cut(const QString& text, double points) const {
+    const QFont font = LaidFont(font_, points, kMinTextStretch);
+    const LaidLine laid(text, font);
+    const double mark = LaidLine(QString(kCutMark), font).Width();
+    QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, text);
+    std::vector<qsizetype> words;
+    static const QRegularExpression kWordEnd(QStringLiteral("\\S(?=\\s)|(?<=\\S)[-\\x{2010}](?=\\S)"));
+    for (QRegularExpressionMatchIterator it = kWordEnd.globalMatch(text); it.hasNext();) {
+      const qsizetype end = it.next().capturedEnd();
+      letters.setPosition(end);
+      if (letters.isAtBoundary()) words.push_back(end);
+    }
+    std::vector<qsizetype> ends;  // where it may be cut, in order
+    letters.toStart();
+    for (qsizetype at = letters.toNextBoundary(); at > 0 && at < text.size(); at = letters.toNextBoundary()) {
+      if (!words.empty() && at >= words.front()) break;
+      if (!text.at(at - 1).isSpace()) ends.push_back(at);
+    }
+    ends.insert(ends.end(), words.begin(), words.end());
+    size_t inside = 0;
+    while (inside < ends.size() && laid.XAt(static_cast<int>(ends[inside])) + mark <= Fitting()) ++inside;
+    Attempt::Line line;
+    line.stretch = kMinTextStretch;
+    line.cut = true;
+    for (;; --inside) {
+      line.text = text.left(inside > 0 ? ends[inside - 1] : 0) + kCutMark;
+      line.width = LaidLine(line.text, font).Width();
+      if (line.width <= Fitting()) return line;
+      if (inside == 0) break;
+    }
+    line.text.clear();
+    line.width = 0;
+    return line;
+  }
+
+  std::pair<double, double> InkAcross(const Attempt::Line& line, double points) const {
+    if (line.text.isEmpty()) return {0, 0};
+    return LaidLine(line.text, LaidFont(font_, points, line.stretch)).InkAcross();
   }
 
   // Where each line stands: by the alignment, then clear of the lines along its sides.
@@ -330,6 +421,7 @@ class Fitter {
       else if (top + up < low) top = low - up;
       else if (top + down > high) top = high - down;
     }
+    double inkLeft = std::numeric_limits<double>::max(), inkRight = std::numeric_limits<double>::lowest();
     for (size_t i = 0; i < count; ++i) {
       const Attempt::Line& line = a.lines[i];
       if (line.text.isEmpty()) continue;
@@ -345,6 +437,12 @@ class Fitter {
           else if (spareRight < keepRight) x -= keepRight - spareRight;
         }
       }
+      // The letters' ink inside the room, the line's start first.
+      const auto [from, to] = InkAcross(line, a.points);
+      if (x + to > left + width_) x = left + width_ - to;
+      if (x + from < left) x = left - from;
+      inkLeft = std::min(inkLeft, x + from);
+      inkRight = std::max(inkRight, x + to);
       FittedLine out;
       out.text = line.text;
       out.stretch = line.stretch;
@@ -354,6 +452,9 @@ class Fitter {
     }
     fit.inkTop = room_.rect.top() + (top + inkUp) * scale_;
     fit.inkBottom = room_.rect.top() + (top + inkDown) * scale_;
+    if (inkLeft > inkRight) inkLeft = inkRight = left;
+    fit.inkLeft = room_.rect.left() + inkLeft * scale_;
+    fit.inkRight = room_.rect.left() + inkRight * scale_;
   }
 
   QString text_;
@@ -361,6 +462,9 @@ class Fitter {
   TextRoom room_;
   double scale_;           // the painter's units a layout pixel
   double width_, height_;  // the room inside its lines, layout pixels
+  bool breaksWords_;
+  double narrower_ = 0;  // Fitting()
+  double inkPast_ = 0;
 };
 
 }  // namespace

@@ -1,8 +1,9 @@
 // The one fit rule of every text on a page: a line of text in a room narrower than itself
 // is condensed just enough, in the same face, down to half its width; then reduced in
-// size down to a readable floor; and only past that cut after a whole letter. A text of
-// several lines is reduced until its lines stand inside the room's height, and past the
-// floor shows its whole lines from the top. What is drawn is all that is written.
+// size down to a readable floor; and only past that wrapped at its words, where the room
+// is high enough, or cut after a whole word, ending in a mark. A text of several lines is
+// reduced until its lines stand inside the room's height, and past the floor shows its
+// whole lines from the top, the last one marked. What is drawn is all that is written.
 
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -116,30 +117,37 @@ TEST(FittedText, TheFloorIsSixTenthsOfTheSizeAndNeverUnderFivePoints) {
   EXPECT_DOUBLE_EQ(platform::SmallestTextSize(4), 4);  // a text set smaller keeps its size
 }
 
-// One line in rooms from wider than itself down to a fifth of its width: as it is,
-// condensed, reduced in size at half its width, and at the floor cut after a whole
-// letter; always within the room, and each step only as far as it needs.
+// A room one line high at 12 points, in dots at 600 dpi: two lines at the floor (7.2
+// points) would not stand in it.
+constexpr double kOneLineHigh = 120;
+
+// One line in rooms from wider than itself down to a tenth of its width: as it is,
+// condensed, reduced in size at half its width, and at the floor cut after its first
+// word, or inside that word where the word alone does not fit, ending in the mark; always
+// within the room, and each step only as far as it needs.
 TEST(FittedText, ALineFitsCondensesShrinksAndCutsInThatOrder) {
   const double natural = LaidWidth(kText, Times());
+  const QString mark(platform::kCutMark);
   struct Case {
     const char* what;
     double room;  // a share of the natural width
     int lowestStretch, highestStretch;
     double lowestSize, highestSize;
-    bool whole;
+    QString shown;
   };
   const Case cases[] = {
-      {"room to spare", 1.2, 100, 100, 12, 12, true},
-      {"exactly as wide", 1.0, 100, 100, 12, 12, true},
-      {"four fifths: condensed", 0.8, 78, 80, 12, 12, true},
-      {"half: condensed to half", 0.5, 50, 50, 11.9, 12, true},
-      {"two fifths: half as wide and smaller", 0.4, 50, 51, 9.5, 9.6, true},
-      {"three tenths: half as wide at the floor", 0.3, 50, 51, 7.19, 7.25, true},
-      {"a fifth: cut at the floor", 0.2, 50, 50, 7.19, 7.21, false},
+      {"room to spare", 1.2, 100, 100, 12, 12, kText},
+      {"exactly as wide", 1.0, 100, 100, 12, 12, kText},
+      {"four fifths: condensed", 0.8, 78, 80, 12, 12, kText},
+      {"half: condensed to half", 0.5, 50, 50, 11.9, 12, kText},
+      {"two fifths: half as wide and smaller", 0.4, 50, 51, 9.5, 9.6, kText},
+      {"three tenths: half as wide at the floor", 0.3, 50, 51, 7.19, 7.25, kText},
+      {"a fifth: cut after its first word", 0.2, 50, 50, 7.19, 7.21, QStringLiteral("MINISTERUL") + mark},
+      {"a tenth: its first word cut", 0.1, 50, 50, 7.19, 7.21, QStringLiteral("MINISTE") + mark},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const QRectF room(100, 50, natural * c.room, 400);
+    const QRectF room(100, 50, natural * c.room, kOneLineHigh);
     const TextFit fit = FitText(kText, Times(), TextRoom{.rect = room, .unitsPerInch = kPaperDpi});
     ASSERT_EQ(fit.lines.size(), 1u);
     const platform::FittedLine& line = fit.lines.front();
@@ -147,20 +155,16 @@ TEST(FittedText, ALineFitsCondensesShrinksAndCutsInThatOrder) {
     EXPECT_LE(line.stretch, c.highestStretch);
     EXPECT_GE(fit.font.pointSizeF(), c.lowestSize);
     EXPECT_LE(fit.font.pointSizeF(), c.highestSize);
-    EXPECT_EQ(fit.whole, c.whole);
-    EXPECT_GE(line.origin.x(), room.left());
+    EXPECT_EQ(fit.whole, c.shown == kText);
+    EXPECT_EQ(line.text.toStdString(), c.shown.toStdString());
+    EXPECT_GE(fit.inkLeft, room.left());
+    EXPECT_LE(fit.inkRight, room.right());
     EXPECT_LE(line.origin.x() + line.width, room.right() + 1e-6);
-    if (c.whole) {
-      EXPECT_EQ(line.text, kText);
-      continue;
+    if (c.shown != kText && !kText.startsWith(c.shown.chopped(1) + QLatin1Char(' '))) {
+      // One more letter of the word cut inside would not have fitted with the mark.
+      const QString longer = kText.left(line.text.size()) + mark;
+      EXPECT_GT(LaidWidth(longer, Times(7.2)) * 0.5, room.width() * 0.98) << longer.toStdString();
     }
-    // Cut: the text's start, up to a whole letter, and no blank at its end; one more
-    // letter would not have fitted.
-    EXPECT_TRUE(kText.startsWith(line.text)) << line.text.toStdString();
-    EXPECT_FALSE(line.text.isEmpty());
-    EXPECT_FALSE(line.text.back().isSpace());
-    const QString longer = kText.left(line.text.size() + 1);
-    EXPECT_GT(LaidWidth(longer, Times(7.2)) * 0.5, room.width() * 0.98) << longer.toStdString();
   }
 }
 
@@ -177,8 +181,8 @@ TEST(FittedText, TrailingBlanksTakeNoRoom) {
   EXPECT_DOUBLE_EQ(fit.font.pointSizeF(), 12);
 }
 
-// A cut never leaves half a letter: an accent written as a mark of its own goes with its
-// letter, and Romanian letters stand whole.
+// A first word cut inside itself never leaves half a letter: an accent written as a mark
+// of its own goes with its letter, and Romanian letters stand whole.
 TEST(FittedText, ACutEndsAtAWholeLetter) {
   const QString towns[] = {
       QStringLiteral("CA\u0302MPULUNG MOLDOVENESC"),       // A and a combining circumflex
@@ -188,10 +192,11 @@ TEST(FittedText, ACutEndsAtAWholeLetter) {
   for (const QString& town : towns) {
     const double natural = LaidWidth(town, Times());
     for (double share = 0.05; share < 0.3; share += 0.01) {
-      const TextFit fit = FitText(town, Times(), TextRoom{.rect = QRectF(0, 0, natural * share, 400),
+      const TextFit fit = FitText(town, Times(), TextRoom{.rect = QRectF(0, 0, natural * share, kOneLineHigh),
                                                           .unitsPerInch = kPaperDpi});
       ASSERT_EQ(fit.lines.size(), 1u);
-      const QString shown = fit.lines[0].text;
+      ASSERT_TRUE(fit.lines[0].text.endsWith(platform::kCutMark));
+      const QString shown = fit.lines[0].text.chopped(1);
       ASSERT_TRUE(town.startsWith(shown));
       QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, town);
       letters.setPosition(shown.size());
@@ -302,7 +307,7 @@ TEST(FittedText, ATextKeepsClearOfTheLinesBesideIt) {
 
 // A text of several lines is laid at its font's line height; it stays as it is where its
 // lines fit, is reduced until all of them stand in the room, and past the floor shows
-// only the whole lines that fit, from the top.
+// only the whole lines that fit, from the top, the last of them ending in the mark.
 TEST(FittedText, LinesAreReducedUntilTheyFitAndPastTheFloorShowWholeLinesFromTheTop) {
   const QString address = QStringLiteral(
       "Strada Mihai Eminescu nr. 12, bloc M12BIS, scara B, ap. 45, DROBETA-TURNU SEVERIN, judetul MEHEDINTI, "
@@ -333,14 +338,22 @@ TEST(FittedText, LinesAreReducedUntilTheyFitAndPastTheFloorShowWholeLinesFromThe
     QStringList shown;
     for (const platform::FittedLine& line : fit.lines) {
       shown << line.text;
-      EXPECT_EQ(line.stretch, 100) << line.text.toStdString();
+      // The marked line condensed for its mark where it needs to be.
+      if (&line != &fit.lines.back() || c.whole) {
+        EXPECT_EQ(line.stretch, 100) << line.text.toStdString();
+      }
       EXPECT_LE(line.origin.x() + line.width, room.right() + 1e-6);
     }
-    // Whole lines from the text's start, one under the other at the font's line height.
+    // Whole lines from the text's start, one under the other at the font's line height;
+    // the words left out marked.
     if (c.whole) {
       EXPECT_EQ(shown.join(QLatin1Char(' ')), address);
     } else {
-      EXPECT_TRUE(address.startsWith(shown.join(QLatin1Char(' '))));
+      ASSERT_TRUE(shown.back().endsWith(platform::kCutMark)) << shown.back().toStdString();
+      shown.back().chop(1);
+      const QString start = shown.join(QLatin1Char(' '));
+      EXPECT_TRUE(address.startsWith(start)) << start.toStdString();
+      EXPECT_EQ(address.at(start.size()), QLatin1Char(' ')) << start.toStdString();
     }
     const double step = QFontMetricsF(fit.font, platform::TextLayoutDevice()).height() * kPaperDpi /
                         platform::kTextLayoutDpi;
@@ -362,7 +375,7 @@ TEST(FittedText, DrawsWithinTheRoom) {
   const Case cases[] = {
       {"condensed to fit", 0.7, true},
       {"smaller at half its width", 0.35, true},
-      {"cut after a whole letter", 0.15, true},
+      {"wrapped at the floor, its second word cut", 0.15, true},
       {"narrower than its room: as it is", 1.5, false},
   };
   for (const Case& c : cases) {
@@ -429,6 +442,47 @@ TEST(FittedText, ATextDrawnAgainDrawsInItsOwnFont) {
   }
 }
 
+// Letters whose ink reaches past their advance (an italic "j" at a line's start, 0.6 mm
+// left of it at 16 points) stand inside their room all the same: as set, moved in, where
+// the room holds them so; condensed, where only that keeps them in; and when cut.
+TEST(FittedText, ItalicLettersStayInsideTheirRoom) {
+  QFont italic = Times(16);
+  italic.setItalic(true);
+  const QString text = QStringLiteral("jandarm Rudolf");
+  const double advance = LaidWidth(text, italic);
+  struct Case {
+    const char* what;
+    double room;  // a share of the letters' advance
+    Qt::Alignment alignment;
+    bool asSet;
+  };
+  const Case cases[] = {
+      {"left aligned, room to spare", 1.5, Qt::AlignLeft, true},
+      {"right aligned, room to spare", 1.5, Qt::AlignRight, true},
+      {"as wide as its advance", 1.0, Qt::AlignLeft, false},
+      {"cut", 0.2, Qt::AlignLeft, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QRectF room(300, 20, advance * c.room, 180);  // one line high
+    const TextRoom where{.rect = room, .alignment = c.alignment | Qt::AlignVCenter, .unitsPerInch = kPaperDpi};
+    const TextFit fit = FitText(text, italic, where);
+    EXPECT_EQ(fit.asSet, c.asSet);
+    EXPECT_GE(fit.inkLeft, room.left());
+    EXPECT_LE(fit.inkRight, room.right());
+    QImage paper = Paper(3000, 220);
+    {
+      QPainter painter(&paper);
+      painter.setFont(italic);
+      platform::DrawFittedText(painter, where, text);
+    }
+    const auto [first, last] = InkSpan(paper, false);
+    ASSERT_GE(first, 0);
+    EXPECT_GE(first, std::floor(room.left()));
+    EXPECT_LE(last, std::ceil(room.right()));
+  }
+}
+
 // The text a PDF holds is the text its page shows: a cut text's hidden letters are not
 // written, a condensed one is written whole.
 TEST(FittedText, ThePdfHoldsWhatIsDrawn) {
@@ -442,7 +496,7 @@ TEST(FittedText, ThePdfHoldsWhatIsDrawn) {
     writer.setResolution(1200);
     QPainter painter(&writer);
     const double natural = LaidWidth(firm, Times(), 1200);
-    cut = FitText(firm, Times(), TextRoom{.rect = QRectF(1200, 1200, natural * 0.15, 600), .unitsPerInch = 1200});
+    cut = FitText(firm, Times(), TextRoom{.rect = QRectF(1200, 1200, natural * 0.15, 250), .unitsPerInch = 1200});
     platform::DrawFitted(painter, cut);
     condensed = FitText(county, Times(), TextRoom{.rect = QRectF(1200, 2400, LaidWidth(county, Times(), 1200) * 0.7,
                                                                  600),
