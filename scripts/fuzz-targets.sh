@@ -8,14 +8,18 @@ build_fuzz_targets() {
   CC=clang CXX=clang++ cmake -S "$root" -B "$fuzz_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DVELORAST_FUZZ=ON -DVELORAST_HARDENING=OFF -DVELORAST_TESTS=OFF -DVELORAST_BENCHMARKS=OFF >/dev/null
   cmake --build "$fuzz_build" -j "$(nproc)" --target "${fuzz_targets[@]}"
-  # The faces the targets lay text out in: those that scripts/install-deps.sh installs,
-  # and no other that the machine has, so that a face installed later changes nothing.
+  # The faces the targets lay text out in: those of the font packages that
+  # scripts/install-deps.sh installs, and no other that the machine has, so that a face
+  # installed later changes nothing; the system's rules for choosing among them.
   cat >"$fuzz_build/fonts.conf" <<CONF
 <?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
 <fontconfig>
   <dir>/usr/share/fonts/truetype/liberation2</dir>
   <dir>/usr/share/fonts/truetype/dejavu</dir>
+  <dir>/usr/share/fonts/opentype/urw-base35</dir>
+  <dir>/usr/share/fonts/opentype/ipaexfont-gothic</dir>
+  <include ignore_missing="yes">/etc/fonts/conf.d</include>
   <cachedir>$fuzz_build/fontconfig</cachedir>
 </fontconfig>
 CONF
