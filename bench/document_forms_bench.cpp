@@ -1,92 +1,110 @@
-// The document forms as the clerk waits for them: each of the fifteen opened as its
-// launcher opens it (laid out from its table, filled from a case with every box typed
-// long), shown and painted once, then closed.
+// The document forms as the clerk waits for them, each opened and painted on the desk of
+// FormDesk.h over a case whose every box holds a long value, and measured three ways:
+// opened again and again; opened after the fourteen others, in an order that turns from
+// one opening to the next, so that whatever the others laid out before it counts; and
+// opened first in a process of its own (form_probe), as the first form of the day. The
+// slowest opening of each is told as slowest_ms, in processor time.
 
-#include <QApplication>
-#include <QMdiSubWindow>
+#include <QCoreApplication>
 #include <benchmark/benchmark.h>
-#include <functional>
 
-#include "core/CaseBoxes.h"
-#include "core/CaseWindow.h"
-#include "core/FontSubstitutions.h"
-#include "core/MDIVelorast.h"
-#include "document_forms/frmCVRad.h"
-#include "document_forms/frmCerRadiere.h"
-#include "document_forms/frmCertifVelorast.h"
-#include "document_forms/frmDeclScoatEvid.h"
-#include "document_forms/frmDeclTranscriere.h"
-#include "document_forms/frmDeclVelorast.h"
-#include "document_forms/frmFisa2.h"
-#include "document_forms/frmFisaPermis.h"
-#include "document_forms/frmFisaPermisV.h"
-#include "document_forms/frmFiscalPF.h"
-#include "document_forms/frmFiscalPJ.h"
-#include "document_forms/frmImpuneF.h"
-#include "document_forms/frmImpuneV.h"
-#include "document_forms/frmPierdere.h"
-#include "document_forms/frmProvizorie.h"
-#include "platform/dialogs/MessageBox.h"
-#include "platform/system/Forms.h"
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "FormDesk.h"
+#include "LongCase.h"
+#include "ProcessRun.h"
 
 namespace {
 
-using document_forms::DocumentForm;
+using bench::FormDesk;
+using testsupport::FormEntry;
 
-// Every box of the main window holds a value longer than most boxes.
-class LongValues : public core::CaseBoxes {
- public:
-  QString txtCamp(int index) const override { return QStringLiteral("WVWZZZ1JZ3W386752 VALOARE %1").arg(index); }
-  QString txtVerso(int index) const override { return QStringLiteral("STR. MIHAI VITEAZUL NR. %1 BL. A2").arg(index); }
-  QString txtSpecificatii() const override { return QStringLiteral("FARA MODIFICARI"); }
-};
+// The opening measured, on its own for a profiler (valgrind --toggle-collect=*MeasuredOpening*).
+[[gnu::noinline]] document_forms::DocumentForm* MeasuredOpening(FormDesk& desk, const FormEntry& form) {
+  return desk.OpenAndPaint(form);
+}
 
-void BM_OpenAndPaintForm(benchmark::State& state, const std::function<DocumentForm*()>& open) {
-  core::RegisterFontSubstitutions();
-  platform::MessageBoxScript messages;  // frmCVRad tells of its missing scan; nothing waits on it
-  const LongValues boxes;
-  QWidget mainWindow;
-  core::RegisterCaseWindow(&mainWindow, &boxes);
-  core::MDIVelorast* mdi = platform::Forms::Get<core::MDIVelorast>();
-  mdi->resize(1200, 800);
-  mdi->show();
-  QApplication::processEvents();
+// Opens the form on the desk after `before` (opened and closed untimed), and closes it;
+// the processor time of the opening, in ms.
+double OpenAfter(benchmark::State& state, FormDesk& desk, const FormEntry& form,
+                 const std::vector<const FormEntry*>& before) {
+  state.PauseTiming();
+  for (const FormEntry* other : before) FormDesk::Close(desk.OpenAndPaint(*other));
+  state.ResumeTiming();
+  const double from = bench::ThreadCpuMs();
+  document_forms::DocumentForm* opened = MeasuredOpening(desk, form);
+  const double took = bench::ThreadCpuMs() - from;
+  state.PauseTiming();
+  FormDesk::Close(opened);
+  state.ResumeTiming();
+  return took;
+}
+
+void BM_OpenAndPaintForm(benchmark::State& state, const FormEntry& form) {
+  const bench::LongCase boxes;
+  FormDesk desk(boxes);
+  double slowest = 0;
+  for (auto _ : state) slowest = std::max(slowest, OpenAfter(state, desk, form, {}));
+  state.counters["slowest_ms"] = slowest;
+}
+
+// The k-th opening follows the fourteen others from the k-th on, every third one in turn
+// (three is prime to fourteen): the forms just before it change from opening to opening.
+void BM_OpenAndPaintFormAfterTheOthers(benchmark::State& state, const FormEntry& form) {
+  const bench::LongCase boxes;
+  FormDesk desk(boxes);
+  static const std::vector<FormEntry> forms = testsupport::AllForms();
+  std::vector<const FormEntry*> others;
+  for (const FormEntry& other : forms)
+    if (qstrcmp(other.name, form.name) != 0) others.push_back(&other);
+  double slowest = 0;
+  size_t opening = 0;
   for (auto _ : state) {
-    DocumentForm* form = open();
-    form->Frame()->repaint();
-    state.PauseTiming();
-    form->close();
-    QApplication::processEvents();
-    for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    state.ResumeTiming();
+    std::vector<const FormEntry*> before;
+    for (size_t k = 0; k < others.size(); ++k) before.push_back(others[(opening + 3 * k) % others.size()]);
+    ++opening;
+    slowest = std::max(slowest, OpenAfter(state, desk, form, before));
   }
-  core::RegisterCaseWindow(nullptr, nullptr);
+  state.counters["slowest_ms"] = slowest;
 }
 
-template <class F>
-DocumentForm* OpenForm() {
-  return document_forms::Open<F>();
+void BM_OpenAndPaintFormFirstInItsOwnProcess(benchmark::State& state, const FormEntry& form) {
+  const QString probe = QCoreApplication::applicationDirPath() + QStringLiteral("/velorast_form_probe");
+  double slowest = 0;
+  for (auto _ : state) {
+    const auto run = bench::RunProcess({probe, QString::fromLatin1(form.name)});
+    bool ok = run.has_value();
+    const double ms = ok ? run->output.trimmed().toDouble(&ok) : 0;
+    if (!ok) {
+      state.SkipWithError("the probe failed");
+      return;
+    }
+    state.SetIterationTime(ms / 1e3);
+    slowest = std::max(slowest, ms);
+  }
+  state.counters["slowest_ms"] = slowest;
 }
 
-DocumentForm* OpenPierdere() { return document_forms::OpenPierdere(document_forms::frmPierdere::Opener::kMainWindow); }
-
-using namespace document_forms;
-BENCHMARK_CAPTURE(BM_OpenAndPaintForm, frmImpuneV, OpenForm<frmImpuneV>)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_OpenAndPaintForm, frmFisaPermisV, OpenForm<frmFisaPermisV>)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_OpenAndPaintForm, frmFisaPermis, OpenForm<frmFisaPermis>)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_OpenAndPaintForm, frmCVRad, OpenForm<frmCVRad>)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_OpenAndPaintForm, frmCerRadiere, OpenForm<frmCerRadiere>)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_OpenAndPaintForm, frmImpuneF, OpenForm<frmImpuneF>)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_OpenAndPaintForm, frmPierdere, OpenPierdere)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_OpenAndPaintForm, frmProvizorie, OpenForm<frmProvizorie>)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_OpenAndPaintForm, frmDeclTranscriere, OpenForm<frmDeclTranscriere>)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_OpenAndPaintForm, frmFisa2, OpenForm<frmFisa2>)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_OpenAndPaintForm, frmFiscalPJ, OpenForm<frmFiscalPJ>)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_OpenAndPaintForm, frmDeclScoatEvid, OpenForm<frmDeclScoatEvid>)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_OpenAndPaintForm, frmCertifVelorast, OpenForm<frmCertifVelorast>)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_OpenAndPaintForm, frmFiscalPF, OpenForm<frmFiscalPF>)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_OpenAndPaintForm, frmDeclVelorast, OpenForm<frmDeclVelorast>)->Unit(benchmark::kMillisecond);
+// Every form each way; the openings after the others twice over the fourteen orders.
+const bool kRegistered = [] {
+  const std::vector<FormEntry> forms = testsupport::AllForms();
+  for (const FormEntry& form : forms)
+    benchmark::RegisterBenchmark((std::string("BM_OpenAndPaintForm/") + form.name).c_str(), BM_OpenAndPaintForm, form)
+        ->Unit(benchmark::kMillisecond);
+  for (const FormEntry& form : forms)
+    benchmark::RegisterBenchmark((std::string("BM_OpenAndPaintFormAfterTheOthers/") + form.name).c_str(),
+                                 BM_OpenAndPaintFormAfterTheOthers, form)
+        ->Iterations(28)
+        ->Unit(benchmark::kMillisecond);
+  for (const FormEntry& form : forms)
+    benchmark::RegisterBenchmark((std::string("BM_OpenAndPaintFormFirstInItsOwnProcess/") + form.name).c_str(),
+                                 BM_OpenAndPaintFormFirstInItsOwnProcess, form)
+        ->Iterations(5)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+  return true;
+}();
 
 }  // namespace

@@ -3,7 +3,6 @@
 // once, as the tests record them): on a case whose boxes hold their fields' names and on
 // the case of long values.
 
-#include <QApplication>
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -13,19 +12,15 @@
 #include <optional>
 
 #include "FirstPrint.h"
+#include "FormDesk.h"
 #include "core/CaseBoxTable.h"
 #include "core/CaseBoxes.h"
-#include "core/CaseWindow.h"
-#include "core/FontSubstitutions.h"
-#include "core/Fonts.h"
-#include "core/MDIVelorast.h"
 #include "document_forms/EveryForm.h"
 #include "document_forms/RecordingPrinter.h"
 #include "grid_documents/modCV.h"
 #include "grid_documents/modCVCertifRadiere.h"
 #include "grid_documents/modCertifRadiere.h"
 #include "grid_documents/modEvidenta.h"
-#include "platform/dialogs/MessageBox.h"
 #include "report_grid/PageRenderer.h"
 #include "report_grid/Printing.h"
 #include "sheet_back/modFisaVerso.h"
@@ -117,39 +112,19 @@ PAPER_BENCHMARKS(CertifRadiere, grid_documents::LayoutCertifRadiere, NoMarking, 
 PAPER_BENCHMARKS(Evidenta, grid_documents::LayoutEvidenta, NoMarking, true);
 PAPER_BENCHMARKS(CVCertifRadiere, grid_documents::LayoutCVCertifRadiere, NoMarking, true);
 
-// The form opened as its launcher opens it over the case, in the documents' font, shown
+// The form opened as its launcher opens it over the case on the benchmarks' desk, shown
 // in the MDI parent while it lives.
 class OpenedForm {
  public:
-  OpenedForm(const testsupport::FormEntry& entry, bool longValues) : boxes_(Case(!longValues)) {
-    core::RegisterFontSubstitutions();
-    saved_ = core::fonts::FontDrav;
-    QFont drav(QStringLiteral("Times New Roman"));
-    drav.setPointSizeF(10);
-    core::fonts::FontDrav = drav;
-    core::RegisterCaseWindow(&mainWindow_, &boxes_);
-    core::MDIVelorast* mdi = platform::Forms::Get<core::MDIVelorast>();
-    mdi->resize(1200, 800);
-    mdi->show();
-    QApplication::processEvents();
-    form_ = entry.open();
-    QApplication::processEvents();
-  }
-  ~OpenedForm() {
-    form_->close();
-    QApplication::processEvents();
-    for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    core::RegisterCaseWindow(nullptr, nullptr);
-    core::fonts::FontDrav = saved_;
-  }
+  OpenedForm(const testsupport::FormEntry& entry, bool longValues)
+      : boxes_(Case(!longValues)), desk_(boxes_), form_(desk_.OpenAndPaint(entry)) {}
+  ~OpenedForm() { bench::FormDesk::Close(form_); }
   document_forms::DocumentForm& Form() { return *form_; }
 
  private:
-  platform::MessageBoxScript messages_;  // a form that tells of a missing scan waits on no one
   CaseBoxes boxes_;
-  QWidget mainWindow_;
-  QFont saved_;
-  document_forms::DocumentForm* form_ = nullptr;
+  bench::FormDesk desk_;
+  document_forms::DocumentForm* form_;
 };
 
 void BM_PrintFormToPdf(benchmark::State& state, const testsupport::FormEntry& entry, bool longValues) {

@@ -13,17 +13,12 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <ctime>
 #include <optional>
-#include <vector>
 
 #include "PersonsDatabase.h"
+#include "ProcessRun.h"
 #include "core/AppState.h"
 #include "core/DatabaseSchema.h"
 #include "core/Settings.h"
@@ -31,8 +26,6 @@
 #include "platform/dialogs/MessageBox.h"
 #include "platform/system/Forms.h"
 #include "platform/system/SettingsStore.h"
-
-extern char** environ;
 
 namespace {
 
@@ -86,51 +79,15 @@ struct ProcessStart {
 };
 
 std::optional<ProcessStart> StartProcess(const QStringList& arguments, const QByteArray& configFolder) {
-  std::vector<QByteArray> texts;
-  for (const QString& a : arguments) texts.push_back(QFile::encodeName(a));
-  std::vector<char*> argv;
-  for (QByteArray& t : texts) argv.push_back(t.data());
-  argv.push_back(nullptr);
   // The settings the start reads are the benchmark's own.
-  QByteArray config = "XDG_CONFIG_HOME=" + configFolder;
-  std::vector<char*> envp{config.data()};
-  for (char** e = environ; *e; ++e)
-    if (qstrncmp(*e, "XDG_CONFIG_HOME=", 16) != 0) envp.push_back(*e);
-  envp.push_back(nullptr);
-
-  int out[2];
-  if (pipe(out) != 0) return std::nullopt;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, out[0]);
-  timespec launched{};
-  clock_gettime(CLOCK_MONOTONIC, &launched);
-  pid_t child = 0;
-  const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  close(out[1]);
-  if (spawned != 0) {
-    close(out[0]);
-    return std::nullopt;
-  }
-  QByteArray told;
-  char buffer[64];
-  for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) told.append(buffer, n);
-  close(out[0]);
-  int status = 0;
-  rusage usage{};
-  if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    return std::nullopt;
-  const QList<QByteArray> parts = told.trimmed().split(' ');
+  const auto run = bench::RunProcess(arguments, {"XDG_CONFIG_HOME=" + configFolder});
+  if (!run) return std::nullopt;
+  const QList<QByteArray> parts = run->output.trimmed().split(' ');
   bool ok = parts.size() == 2;
   const qint64 painted = ok ? parts[0].toLongLong(&ok) : 0;
   const double peakKb = ok ? parts[1].toDouble(&ok) : 0;
   if (!ok) return std::nullopt;
-  const qint64 start = qint64(launched.tv_sec) * 1000000000LL + launched.tv_nsec;
-  auto ms = [](const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
-  return ProcessStart{double(painted - start) / 1e9, ms(usage.ru_utime) + ms(usage.ru_stime),
-                      peakKb / 1024.0};
+  return ProcessStart{double(painted - run->launchedNs) / 1e9, run->cpuMs, peakKb / 1024.0};
 }
 
 enum class Starter { Program, Bare };

@@ -2,8 +2,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 
 #include "core/AppState.h"
+#include "platform/text/InvisibleMarks.h"
 
 
 namespace core::schema {
@@ -25,7 +27,15 @@ QString TextColumns(const QStringList& names) {
 // numbers and the identification numbers, nearly each a text of its own, have an index
 // by blocks of row ids as well: the next row whose text starts with the letters typed is found without
 // reading the rows before it, as the first-character index finds a single letter.
-QStringList IndexStatements() {
+struct IndexDefinition {
+  QString name;
+  QString of;  // "ON <table> (<key>)"
+  // The statement as the file keeps it, and the one that makes it where it is missing.
+  QString Kept() const { return QStringLiteral("CREATE INDEX %1 %2").arg(name, of); }
+  QString Make() const { return QStringLiteral("CREATE INDEX IF NOT EXISTS %1 %2").arg(name, of); }
+};
+
+QList<IndexDefinition> IndexDefinitions() {
   enum class Of { Column, Key, Initial, Block };
   struct Index {
     const char* name;
@@ -51,7 +61,7 @@ QStringList IndexStatements() {
       {"PersoaneNrBloc", "Persoane", "nr", Of::Block},
       {"MasiniNrIdentificareBloc", "Masini", "NrIdentificare", Of::Block},
   };
-  QStringList sql;
+  QList<IndexDefinition> definitions;
   for (const Index& index : indexes) {
     const QString column = QString::fromLatin1(index.column);
     const QString rowId = (QLatin1String(index.table) == QLatin1String("Persoane") ? PersoaneColumns() : MasiniColumns())
@@ -60,10 +70,10 @@ QStringList IndexStatements() {
                         : index.of == Of::Initial ? QStringLiteral("substr(%1, 1, 1)").arg(column)
                         : index.of == Of::Block   ? platform::RowBlockOf(rowId) + QStringLiteral(", ") + column
                                                   : column;
-    sql << QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
-               .arg(QLatin1String(index.name), QLatin1String(index.table), key);
+    definitions.append(
+        {QString::fromLatin1(index.name), QStringLiteral("ON %1 (%2)").arg(QLatin1String(index.table), key)});
   }
-  return sql;
+  return definitions;
 }
 
 }  // namespace
@@ -76,14 +86,19 @@ QString TrimBlanks(const QString& text) {
 }
 
 QString KeyOf(const QString& text) {
-  QString key = TrimBlanks(text);
+  QString key = TrimBlanks(platform::WithoutInvisibleMarks(text));
   for (QChar& c : key)
     if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - 'a' + 'A');
   return key;
 }
 
 // The engine's TRIM takes off blanks only, and its upper() changes a to z only.
-QString KeyExpression(const QString& column) { return QStringLiteral("upper(TRIM(%1))").arg(column); }
+QString KeyExpression(const QString& column) {
+  QString text = column;
+  for (QChar mark : platform::InvisibleMarks())
+    text = QStringLiteral("replace(%1, char(%2), '')").arg(text, QString::number(mark.unicode()));
+  return QStringLiteral("upper(TRIM(%1))").arg(text);
+}
 
 bool AddMissingIndexes(platform::Database& db) {
   // Each on its own: one that cannot be made (a read-only file or folder, a table of an
@@ -91,9 +106,26 @@ bool AddMissingIndexes(platform::Database& db) {
   // made, and the look-ups work without it. A file that another desk holds past the
   // wait is left for the next start.
   bool full = false;
-  for (const QString& sql : IndexStatements()) {
+  // Those the file has, by the statements that made them: one made by an earlier rule
+  // (the keys' rule before it left out the marks that show nothing) is made again.
+  QHash<QString, QString> made;
+  try {
+    auto rs = db.OpenRecordset(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index'"));
+    for (; !rs->EOF(); rs->MoveNext()) made.insert(rs->Fields(0).Text(), rs->Fields(1).Text());
+  } catch (const platform::RuntimeError&) {
+  }
+  for (const IndexDefinition& index : IndexDefinitions()) {
+    const auto it = made.constFind(index.name);
+    if (it != made.constEnd() && *it == index.Kept()) continue;
     try {
-      db.Execute(sql);
+      if (it == made.constEnd()) {
+        db.Execute(index.Make());
+      } else {
+        db.InWriteTransaction([&] {
+          db.Execute(QStringLiteral("DROP INDEX ") + index.name);
+          db.Execute(index.Make());
+        });
+      }
     } catch (const platform::DatabaseBusyError&) {
       break;
     } catch (const platform::DatabaseFullError&) {
@@ -153,7 +185,7 @@ void CreateTables(platform::Database& db) {
         "CREATE TABLE Campuri (IdCamp INTEGER PRIMARY KEY, Nume TEXT, Valoare TEXT);"
         "CREATE TABLE Useri (UserID INTEGER PRIMARY KEY, Nick TEXT, Parola TEXT, "
         "Privilegiu INTEGER);"));
-    for (const QString& sql : IndexStatements()) db.Execute(sql);
+    for (const IndexDefinition& index : IndexDefinitions()) db.Execute(index.Make());
     for (const FontRows& font : DefaultFonts())
       for (const QString& value : {font.name, font.size, font.bold, font.italic, font.underline})
         db.Execute(QStringLiteral("INSERT INTO Campuri (Nume, Valoare) VALUES (?, ?)"),

@@ -34,16 +34,18 @@ const QList<FontRows>& DefaultFonts();
 void CreateTables(platform::Database& db);
 
 // A key (a CNP, an identification number) as the clerk means it, one rule in C++ and in
-// SQL alike: blanks trimmed at both ends (a tab or another white space stays part of
-// the key, as the stored text keeps it) and the letters a to z compared as A to Z.
-// Letters with diacritics keep their case: keys are digits and Latin letters, and the
-// rule stays one that the engine computes by itself, without anything of ours loaded.
+// SQL alike: the marks that show nothing left out (platform/text/InvisibleMarks.h: a key
+// copied from a file saved with a byte-order mark is the key without it), blanks trimmed
+// at both ends (a tab or another white space stays part of the key, as the stored text
+// keeps it) and the letters a to z compared as A to Z. Letters with diacritics keep
+// their case: keys are digits and Latin letters, and the rule stays one that the engine
+// computes by itself, without anything of ours loaded.
 QString TrimBlanks(const QString& text);
 QString KeyOf(const QString& text);          // the typed key's form that is compared
 QString KeyExpression(const QString& column);  // the same for a stored column, in SQL
 
-// Adds the indexes that a database made by an earlier version lacks (CreateTables makes
-// the same ones). A file that cannot be written keeps what it has (its look-ups are then
+// Adds the indexes that a database made by an earlier version lacks, and makes again
+// those it made by an earlier rule (CreateTables makes the same ones). A file that cannot be written keeps what it has (its look-ups are then
 // not served by an index). True when some index was left unmade because the disk of the
 // file is full: the file keeps what it had, and the index is made at a later call.
 bool AddMissingIndexes(platform::Database& db);

@@ -146,6 +146,14 @@ QFont FontOf(const Font& font, const Font& pageFont) {
   out.setBold(f.bold);
   out.setItalic(f.italic);
   out.setUnderline(f.underline);
+  // The forms' few fonts kept with their glyphs loaded for the life of the program: the
+  // font system forgets the fonts no widget holds once it has loaded a few hundred, and a
+  // form opened again after others would have its fonts loaded anew.
+  static QList<QFont> kept;
+  if (!kept.contains(out)) {
+    QFontMetricsF(out).height();
+    kept.append(out);
+  }
   return out;
 }
 

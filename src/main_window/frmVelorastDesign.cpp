@@ -109,7 +109,7 @@ void CreateRubrics(QWidget* content, const main_window::RubricPane& pane,
       const core::BoxSpec& spec = core::Spec({pane.array, p.box});
       auto* box = Named(new platform::TextBox(content), QStringLiteral("%1(%2)").arg(arrayName).arg(p.box));
       box->setFont(MakeFont(spec.font));
-      if (spec.maxLength > 0) box->setMaxLength(spec.maxLength);
+      if (spec.maxLength > 0) box->SetMaxLength(spec.maxLength);
       Place(box, p.place);
       boxes.at(p.box) = box;
       continue;

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QtMath>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPageLayout>
 #include <QPainter>
@@ -12,6 +13,8 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTimer>
+#include <QToolBar>
+#include <algorithm>
 #include <optional>
 
 #include "platform/printing/PaperCodes.h"
@@ -35,19 +38,33 @@ void PaintOn(QPrinter& printer, const ReportGrid& grid) {
   if (!painter.end() || printer.printerState() == QPrinter::Error) platform::RaisePrintFailed(printer);
 }
 
-// Large enough to show the page's whole width at 100 percent, with the window's frame,
-// tool bar and scroll bar around it, and as tall as the page or the screen allows.
-QSize PreviewWindowSize(const QPrinter& printer, const QWidget& window) {
+// The preview's size: large enough to show the page's whole width at 100 percent, with
+// the window's frame, tool bar and scroll bar around it, and its whole tool bar; as tall
+// as the page allows; within the screen. The tool bar's buttons show their names under
+// their pictures where the screen has room for the whole bar so, else their pictures
+// alone (the names as tips): either way every button is in view, printing included.
+void SizePreviewWindow(QPrintPreviewDialog& dialog, const QPrinter& printer) {
+  QSize room(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  if (const QScreen* screen = dialog.screen()) {
+    const QRect available = screen->availableGeometry();
+    room = QSize(available.width(), available.height() * 9 / 10);
+  }
+  dialog.ensurePolished();
+  int toolbar = 0;
+  for (QToolBar* bar : dialog.findChildren<QToolBar*>()) {
+    for (Qt::ToolButtonStyle style : {Qt::ToolButtonTextUnderIcon, Qt::ToolButtonIconOnly}) {
+      bar->setToolButtonStyle(style);
+      bar->layout()->invalidate();  // its buttons, not shown yet, do not tell it
+      if (bar->sizeHint().width() <= room.width()) break;
+    }
+    toolbar = std::max(toolbar, bar->sizeHint().width());
+  }
   const QSizeF paperMm = printer.pageLayout().fullRect(QPageLayout::Millimeter).size();
-  const double dpiX = window.logicalDpiX(), dpiY = window.logicalDpiY();
+  const double dpiX = dialog.logicalDpiX(), dpiY = dialog.logicalDpiY();
   const QSize page(qCeil(paperMm.width() / 25.4 * dpiX), qCeil(paperMm.height() / 25.4 * dpiY));
   constexpr int kAroundWidth = 100, kAroundHeight = 140;  // frame, scroll bar, tool bar, page margins
-  QSize size(page.width() + kAroundWidth, page.height() + kAroundHeight);
-  if (const QScreen* screen = window.screen()) {
-    const QRect room = screen->availableGeometry();
-    size = size.boundedTo(QSize(room.width(), room.height() * 9 / 10));
-  }
-  return size;
+  const QSize size(std::max(page.width() + kAroundWidth, toolbar), page.height() + kAroundHeight);
+  dialog.resize(size.boundedTo(room));
 }
 
 }  // namespace
@@ -142,7 +159,7 @@ void PrintPreview(const ReportGrid& grid, int zoom, QWidget* parent) {
         bar->setValue(bar->minimum());
     }
   });
-  dialog.resize(PreviewWindowSize(printer, dialog));
+  SizePreviewWindow(dialog, printer);
   dialog.exec();
   if (failure) throw *failure;
 }

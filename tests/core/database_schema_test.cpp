@@ -163,6 +163,10 @@ TEST(DatabaseSchema, AKeyIsTheSameInCAndInSql) {
   const QString keys[] = {
       "WVWZZZ1JZXW000002", "wvwzzz1jzxw000002", "  1850331460012 ", "1850331460012\t", "\t1850331460012",
       "Şerban-ţ ăâî ș", "şERBAN", "ÄÖÜ äöü", "", "   ", "a\u00a0", "mIxEd 12 ",
+      // Marks that show nothing: a byte-order mark, a zero-width space and a soft hyphen
+      // inside, direction marks and an embedding around, a mark alone.
+      "\uFEFF1850331460012", "18503\u200B3146\u00AD0012", " \u202A1850331460012\u202C\u200E ", "\u2060",
+      "\uFEFF wvw\u2066zzz\u2069 ",
   };
   for (const QString& key : keys) {
     EXPECT_EQ(fixture.Db().Scalar("SELECT " + core::schema::KeyExpression("?"), {key}).toString(), core::schema::KeyOf(key))
@@ -170,6 +174,7 @@ TEST(DatabaseSchema, AKeyIsTheSameInCAndInSql) {
   }
   EXPECT_EQ(core::schema::KeyOf(" wvw 1\t "), "WVW 1\t");
   EXPECT_EQ(core::schema::KeyOf("şx"), "şX") << "a letter with diacritics keeps its case";
+  EXPECT_EQ(core::schema::KeyOf("\uFEFF 1850331\u200B460012\u200F "), "1850331460012") << "marks left out";
   EXPECT_EQ(core::schema::TrimBlanks("  a b\t "), "a b\t");
 }
 
@@ -216,6 +221,32 @@ TEST(DatabaseSchema, AnEarlierDatabaseGetsTheMissingIndexesAndKeepsItsRows) {
   ExpectKeyLookupsUseTheirIndexes(*db);
   EXPECT_EQ(indexes(*db), 12);
   lookUp(*db);
+}
+
+// A file whose key indexes were made by the earlier rule of keys (blanks and case only)
+// gets them made again by the rule that leaves out the marks that show nothing: a key
+// stored after a byte-order mark is found by the key typed without it, through its index.
+TEST(DatabaseSchema, KeyIndexesOfAnEarlierRuleAreMadeAgain) {
+  FixtureDatabase fixture;
+  platform::Database& db = fixture.Db();
+  db.Execute(
+      "DROP INDEX PersoaneCNPCheie; DROP INDEX MasiniNrIdentificareCheie;"
+      "CREATE INDEX PersoaneCNPCheie ON Persoane (upper(TRIM(CNP)));"
+      "CREATE INDEX MasiniNrIdentificareCheie ON Masini (upper(TRIM(NrIdentificare)));");
+  fixture.AddPerson({{"Nume", "POPESCU ION"}, {"CNP", QChar(0xFEFF) + QStringLiteral("1850331460012")}});
+  const auto definition = [&](const char* index) {
+    return db.Scalar("SELECT sql FROM sqlite_master WHERE name = ?", {QString::fromLatin1(index)}).toString();
+  };
+  const int before = db.Scalar("SELECT count(*) FROM sqlite_master WHERE type = 'index'").toInt();
+
+  EXPECT_FALSE(core::schema::AddMissingIndexes(db));
+  EXPECT_TRUE(definition("PersoaneCNPCheie").contains(core::schema::KeyExpression("CNP")));
+  EXPECT_TRUE(definition("MasiniNrIdentificareCheie").contains(core::schema::KeyExpression("NrIdentificare")));
+  EXPECT_EQ(db.Scalar("SELECT count(*) FROM sqlite_master WHERE type = 'index'").toInt(), before);
+  ExpectKeyLookupsUseTheirIndexes(db);
+  EXPECT_EQ(db.Scalar("SELECT Nume FROM Persoane WHERE " + core::schema::KeyExpression("CNP") + " = ?",
+                      {core::schema::KeyOf("1850331460012")}).toString(),
+            "POPESCU ION");
 }
 
 // The file is one that the standard shell of the database engine opens and checks with

@@ -86,3 +86,30 @@ TEST_F(LongList, ItsMembersAnswerAndOnlyRowsShownOrAskedForAreRead) {
   // The first rows, the last rows and what the moves showed: a few blocks of the list.
   EXPECT_LE(RowsRead(), 8 * main_window::ListedRecords::kBlock) << RowsRead();
 }
+
+// A new search shows its result from the first row, with no row chosen, however far
+// down the list stood before it: the same long result again, and a short one.
+TEST_F(LongList, ANewSearchShowsItsFirstRowAtTheTopWithNoRowChosen) {
+  platform::ListView* list = w->lvwResult;
+  const struct {
+    const char* criterion;
+    int count;
+    QString first;
+  } searches[] = {{"2*", kPersons, Name(1)}, {"20000000010*", 100, Name(1000)}};
+  for (const auto& search : searches) {
+    SCOPED_TRACE(search.criterion);
+    list->setFocus();
+    PressAndRelease(list, Qt::Key_End);
+    QApplication::processEvents();
+    ASSERT_GT(list->rowAt(0), 0) << "scrolled down";
+    w->txtCriteriu->setText(search.criterion);
+    w->cmdCauta->click();
+    QApplication::processEvents();
+    ASSERT_EQ(list->Count(), search.count);
+    EXPECT_EQ(list->rowAt(0), 0);
+    EXPECT_EQ(list->ItemRect(list->Item(1)).top(), 0);
+    EXPECT_EQ(list->Item(1).text(0), search.first);
+    EXPECT_EQ(SelectedIndex(list), 0);
+    EXPECT_TRUE(list->SelectedItem().IsNull());
+  }
+}

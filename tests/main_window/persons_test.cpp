@@ -262,7 +262,7 @@ TEST_F(Persons, AddStoresTheBuyersColumnsAsTypedAndANameWithAnApostrophe) {
 }
 
 // A CNP pasted with an invisible byte-order mark before it is stored with it (the mark
-// one of the box's 13 characters), and every look-up compares the whole text: the list
+// takes no place in the box's 13 characters), and every look-up compares the whole text: the list
 // shows it as stored, a click loads it, Adauga of the same text is refused, Modifica and
 // Sterge reach it. A search must name the mark too (or begin with *), as it names any
 // first character.
@@ -308,6 +308,53 @@ TEST_F(Persons, ACnpBeginningWithAByteOrderMarkIsFoundLoadedModifiedAndDeleted) 
   EXPECT_EQ(boxes.Prompts(), QStringList{"Sigur doriti sa stergeti datele persoanei cu CNP-ul " + pasted + " ?"});
   EXPECT_TRUE(StoredRow("Persoane", "CNP", pasted).isEmpty());
   EXPECT_EQ(StoredCount("Persoane"), 5);
+}
+
+// A whole CNP stored after a byte-order mark (imported from a file saved with one) is
+// loaded whole into the CNP box, the mark taking none of its 13 places, as buyer and as
+// seller; Adauga refuses it again and refuses its twin typed without the mark, and
+// Modifica and Sterge reach it as itself.
+TEST_F(Persons, ACnpStoredAfterAByteOrderMarkIsLoadedWholeAndNeverStoredTwice) {
+  const QString stored = QChar(0xFEFF) + QStringLiteral("1850101123456");
+  fixture.AddPerson({{"Nume", "MARCU DAN"}, {"CNP", stored}, {"Telefoane", "0232"}});
+  const int persons = StoredCount("Persoane");
+  frmVelorast* w = Search("*1850101123456");
+  ASSERT_EQ(w->lvwResult->Count(), 1);
+  MessageBoxScript boxes;
+
+  const struct {
+    QRadioButton* target;
+    QLineEdit* cnp;
+    QPushButton* add;
+  } parties[] = {{w->optCumparator, w->txtVerso[4], w->cmdSave1}, {w->optVanzator, w->txtVerso[26], w->cmdSave2}};
+  for (const auto& party : parties) {
+    SCOPED_TRACE(party.target->text().toStdString());
+    party.target->setChecked(true);
+    ClickRow(w->lvwResult, 1);
+    EXPECT_EQ(party.cnp->text(), stored) << "loaded whole";
+    for (const QString& typed : {stored, QStringLiteral("1850101123456")}) {
+      boxes.Clear();
+      party.cnp->setText(typed);
+      party.add->click();
+      EXPECT_EQ(boxes.Prompts(), QStringList{"Datele persoanei cu CNP-ul " + typed + " exista in Baza de Date!"});
+      EXPECT_EQ(StoredCount("Persoane"), persons);
+    }
+  }
+
+  w->optCumparator->setChecked(true);
+  ClickRow(w->lvwResult, 1);
+  boxes.Clear();
+  w->txtVerso[21]->setText("0744");
+  w->cmdEdit1->click();
+  EXPECT_TRUE(boxes.Prompts().isEmpty()) << boxes.Prompts().join("|").toStdString();
+  EXPECT_EQ(StoredRow("Persoane", "CNP", stored).value("Telefoane"), "0744");
+  EXPECT_EQ(StoredCount("Persoane"), persons);
+
+  boxes.Answer(platform::vbYes);
+  w->cmdDelete->click();
+  EXPECT_EQ(boxes.Prompts(), QStringList{"Sigur doriti sa stergeti datele persoanei cu CNP-ul " + stored + " ?"});
+  EXPECT_TRUE(StoredRow("Persoane", "CNP", stored).isEmpty());
+  EXPECT_EQ(StoredCount("Persoane"), persons - 1);
 }
 
 TEST_F(Persons, ASellerIsStoredInFifteenColumnsAndLoadsAsABuyerWithoutTheOtherSix) {

@@ -1,6 +1,6 @@
 // The keys of persons and vehicles as the clerk means them, through the window's add
-// and modify: outer blanks and the case of the letters a to z make no other key; and
-// two desks adding one key at the same moment store it once.
+// and modify: outer blanks, marks that show nothing and the case of the letters a to z
+// make no other key; and two desks adding one key at the same moment store it once.
 
 #include <QPushButton>
 #include <atomic>
@@ -36,7 +36,7 @@ class RecordKeys : public testsupport::RecordsWindow {
 
 }  // namespace
 
-TEST_F(RecordKeys, AKeyMatchesWithoutItsOuterBlanksAndTheCaseOfLettersAToZ) {
+TEST_F(RecordKeys, AKeyMatchesWithoutItsOuterBlanksItsInvisibleMarksAndTheCaseOfLettersAToZ) {
   struct Case {
     const char* what;
     bool vehicle;
@@ -56,6 +56,16 @@ TEST_F(RecordKeys, AKeyMatchesWithoutItsOuterBlanksAndTheCaseOfLettersAToZ) {
       // Letters with diacritics keep their case: Ş and ş are two letters of a key.
       {"Romanian letter in other case", true, "ŞX1JZXW000002", "şX1JZXW000002", false},
       {"Romanian letter in the same case, others in other case", true, "ŞX1JZXW000002", "Şx1jzxw000002", true},
+      // The marks that show nothing are no part of a key: a value imported from a file
+      // saved with a byte-order mark, a number copied between direction embeddings.
+      {"CNP stored after a byte-order mark", false, QChar(0xFEFF) + QStringLiteral("1850331460012"),
+       "1850331460012", true},
+      {"CNP typed after a byte-order mark", false, "1850331460012", QChar(0xFEFF) + QStringLiteral("1850331460012"),
+       true},
+      {"number copied between direction embeddings", true, "WVWZZZ1JZXW000002",
+       QStringLiteral("\u202Awvwzzz1jzxw000002\u202C"), true},
+      {"number stored with a zero-width space inside", true, QStringLiteral("WVWZZZ\u200B1JZXW000002"),
+       "WVWZZZ1JZXW000002", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPrintPreviewDialog>
+#include <QScreen>
+#include <QToolBar>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -568,6 +570,57 @@ TEST(ReportGridPrinting, ThePreviewOpensOnTheTopOfThePageAndItsWholeWidth) {
   ASSERT_TRUE(seen->dialog);
   EXPECT_LE(seen->shownTop, seen->pageTop);           // the page's first row is in view
   EXPECT_GE(seen->shownWidth, seen->pageWidth);       // and its whole width
+}
+
+// The preview opens with every button of its tool bar in view, printing included: each
+// with its name under it where the screen has room for the whole bar so, else with its
+// picture alone; and within the screen. The page (A5) is narrower than the bar.
+TEST(ReportGridPrinting, ThePreviewOpensWithItsWholeToolBarInView) {
+  platform::PrintersScript noPrinters;
+  ReportGrid g;
+  LayPlacedGrid(g, kPlacedPages[1]);
+  ASSERT_EQ(g.Page().paperSize, kPaperA5);
+  struct Seen {
+    bool dialog = false;
+    int buttons = 0, inView = 0;
+    bool overflow = true;
+    Qt::ToolButtonStyle style = Qt::ToolButtonFollowStyle;
+    int namedWidth = 0;  // of the bar with the names under the buttons
+    QSize size;
+    QRect room;
+  };
+  auto seen = std::make_shared<Seen>();
+  const bool up = testsupport::WhileModal([&] { PrintPreview(g, 100); }, [seen](QWidget& modal) {
+    auto* dialog = qobject_cast<QPrintPreviewDialog*>(&modal);
+    auto* bar = dialog ? dialog->findChild<QToolBar*>() : nullptr;
+    if (!bar) return;
+    seen->dialog = true;
+    for (QAction* action : bar->actions()) {
+      if (action->isSeparator() || !action->isVisible()) continue;
+      ++seen->buttons;
+      const QWidget* button = bar->widgetForAction(action);
+      if (button && button->isVisible() && bar->rect().contains(button->geometry())) ++seen->inView;
+    }
+    const auto* extension = bar->findChild<QWidget*>(QStringLiteral("qt_toolbar_ext_button"));
+    seen->overflow = extension && extension->isVisible();
+    seen->style = bar->toolButtonStyle();
+    seen->size = dialog->size();
+    seen->room = dialog->screen()->availableGeometry();
+    bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    QApplication::processEvents();
+    seen->namedWidth = bar->sizeHint().width();
+  });
+  ASSERT_TRUE(up);
+  ASSERT_TRUE(seen->dialog);
+  EXPECT_GE(seen->buttons, 15);
+  EXPECT_EQ(seen->inView, seen->buttons);
+  EXPECT_FALSE(seen->overflow);
+  if (seen->style != Qt::ToolButtonTextUnderIcon) {
+    EXPECT_EQ(seen->style, Qt::ToolButtonIconOnly);
+    EXPECT_GT(seen->namedWidth, seen->room.width()) << "names are left out only where the bar with them is too wide";
+  }
+  EXPECT_LE(seen->size.width(), seen->room.width());
+  EXPECT_LE(seen->size.height(), seen->room.height());
 }
 
 TEST(ReportGridPrinting, APdfFileThatCannotBeWrittenIsAPrintError) {

@@ -38,6 +38,8 @@ TEST(CaseFile, EachLineNamesABox) {
        " Marca =DACIA\r\nCumparatorJudet=CARAȘ-SEVERIN",
        {{"Marca", "DACIA"}, {"CumparatorJudet", QStringLiteral("CARAȘ-SEVERIN")}}},
       {"an empty file names no box", "", {}},
+      {"a mark that shows nothing takes no place in a box's length", "CumparatorCNP=\xef\xbb\xbf" "1850331460012\n",
+       {{"CumparatorCNP", QChar(0xFEFF) + QStringLiteral("1850331460012")}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

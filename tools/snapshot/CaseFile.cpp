@@ -9,6 +9,7 @@
 #include "main_window/frmVelorast.h"
 #include "platform/controls/MultiLineTextBox.h"
 #include "platform/controls/TextBox.h"
+#include "platform/text/InvisibleMarks.h"
 
 namespace snapshot {
 namespace {
@@ -43,12 +44,12 @@ CaseFile ParseCase(const QByteArray& text) {
     QString value = line.mid(equals + 1);
     value.replace(QLatin1String("\\n"), QLatin1String("\r\n"));
     const int limit = core::Spec(*box).maxLength;
-    if (limit > 0 && value.size() > limit)
+    if (limit > 0 && platform::ShownLength(value) > limit)
       return Failed(number, QStringLiteral("%1 takes at most %2 characters, \"%3\" has %4")
                                 .arg(name)
                                 .arg(limit)
                                 .arg(value)
-                                .arg(value.size()));
+                                .arg(platform::ShownLength(value)));
     result.boxes.append({name, value});
   }
   return result;

@@ -4,7 +4,6 @@
 #include <QDialog>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QToolBar>
 #include <cstdio>
 #include <functional>
 
@@ -16,10 +15,8 @@ namespace snapshot {
 namespace {
 
 // Runs open, which shows a modal dialog and waits for it; the dialog is pictured into
-// folder/name as soon as it is up (after prepare, when given), then closed as the
-// clerk's Esc would close it.
-bool PictureOfModal(const QDir& folder, const QString& name, const std::function<void()>& open,
-                    const std::function<void(QDialog&)>& prepare = {}) {
+// folder/name as soon as it is up, then closed as the clerk's Esc would close it.
+bool PictureOfModal(const QDir& folder, const QString& name, const std::function<void()>& open) {
   const QString path = folder.filePath(name);
   bool saved = false;
   QTimer poll;
@@ -27,7 +24,6 @@ bool PictureOfModal(const QDir& folder, const QString& name, const std::function
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     if (!dialog) return;
     poll.stop();
-    if (prepare) prepare(*dialog);
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
     saved = dialog->grab().save(path);
     dialog->reject();
@@ -62,15 +58,7 @@ bool WriteDialogPictures(frmVelorast& window, const QDir& folder) {
 
   window.tabVelorast->setCurrentIndex(2);
   window.cmdFisaFata_Click();
-  // The preview's toolbar shows pictures whose names the clerk reads as tips: for the
-  // picture, each name is written under its button, on a window wide enough for all.
-  ok = PictureOfModal(
-           folder, QStringLiteral("preview.png"), [&] { window.cmdPrintPreview_Click(); },
-           [](QDialog& preview) {
-             for (QToolBar* bar : preview.findChildren<QToolBar*>()) bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-             preview.resize(1900, 800);
-           }) &&
-       ok;
+  ok = PictureOfModal(folder, QStringLiteral("preview.png"), [&] { window.cmdPrintPreview_Click(); }) && ok;
   return ok;
 }
 

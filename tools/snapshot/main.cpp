@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -44,7 +45,18 @@ bool Save(QWidget& widget, const QDir& folder, const QString& name) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Drawn offscreen on a screen of an office's size (Qt's offscreen screen is 800 x 600),
+  // so that the windows that size themselves to the screen, as the preview does, show
+  // as the clerk sees them.
+  QTemporaryDir screenFolder;
+  const QString screenFile = screenFolder.filePath(QStringLiteral("screen.json"));
+  QFile screen(screenFile);
+  if (!screen.open(QIODevice::WriteOnly) ||
+      screen.write(R"({"screens": [{"name": "office", "x": 0, "y": 0, "width": 1920, "height": 1080,)"
+                   R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})") < 0)
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(screenFile));
+  screen.close();
+  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screenFile));
   core::UseQtDialogsEverywhere();
   QApplication app(argc, argv);
   core::LookTheSameOnEveryDesktop();

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionFocusRect>
 #include <algorithm>
 #include <climits>
 
@@ -157,7 +158,11 @@ ListItem ListView::Item(int index) const {
   return ListItem(model_->index(index - 1, 0));
 }
 
-void ListView::SetRows(std::unique_ptr<ListRows> rows) { model_->SetRows(std::move(rows)); }
+void ListView::SetRows(std::unique_ptr<ListRows> rows) {
+  model_->SetRows(std::move(rows));
+  // All rows removed, then added from the first: the list shows its top again.
+  verticalScrollBar()->setValue(0);
+}
 
 void ListView::Fill(const QList<QStringList>& rows) { SetRows(std::make_unique<FixedListRows>(rows)); }
 
@@ -198,6 +203,11 @@ QModelIndex ListView::moveCursor(CursorAction action, Qt::KeyboardModifiers) {
     case MoveEnd: return last >= 0 ? model_->index(last, 0) : QModelIndex();
     case MoveLeft:
     case MoveRight: return current;
+    // Tab leaves the list, and the focus coming to it makes no row current (as an item
+    // view would make the first): the first Down goes to the first row and loads it,
+    // and until a row is current the list shows the focus as a whole (paintEvent).
+    case MoveNext:
+    case MovePrevious: return {};
     default: break;
   }
   if (last < 0 || ColumnCount() == 0) return {};
@@ -294,9 +304,20 @@ void ListView::paintEvent(QPaintEvent* event) {
   painting_ = true;
   PrepareShownRows();
   painting_ = false;
+  QPainter painter(viewport());
+  PaintRows(painter, event->region());
+  if (Focused() && !currentIndex().isValid()) {
+    QStyleOptionFocusRect frame;
+    frame.initFrom(this);
+    frame.rect = viewport()->rect();
+    frame.backgroundColor = palette().color(QPalette::Base);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+  }
+}
+
+void ListView::PaintRows(QPainter& painter, const QRegion& region) const {
   QStyleOptionViewItem option;
   initViewItemOption(&option);
-  QPainter painter(viewport());
   const int rows = Count();
   const int columns = header_->count();
   if (rows == 0 || columns == 0 || !itemDelegate()) return;
@@ -308,7 +329,7 @@ void ListView::paintEvent(QPaintEvent* event) {
   std::vector<bool> drawn(size_t(lastRow - firstRow + 1) * size_t(columns));
   const int right = header_->length() - header_->offset() - 1;
   const qint64 bottom = qint64(rows) * rowHeight_ - yOffset_ - 1;
-  for (QRect dirty : event->region()) {
+  for (QRect dirty : region) {
     dirty.setBottom(int(std::min<qint64>(dirty.bottom(), bottom)));
     dirty.setRight(std::min(dirty.right(), right));
     if (!dirty.isValid()) continue;
@@ -347,10 +368,12 @@ void ListView::PaintCell(QPainter& painter, const QStyleOptionViewItem& option, 
     }
     cell.palette.setCurrentColorGroup(group);
   }
-  if (index == currentIndex() && (hasFocus() || viewport()->hasFocus())) cell.state |= QStyle::State_HasFocus;
+  if (index == currentIndex() && Focused()) cell.state |= QStyle::State_HasFocus;
   style()->drawPrimitive(QStyle::PE_PanelItemViewRow, &cell, &painter, this);
   itemDelegateForIndex(index)->paint(&painter, cell, index);
 }
+
+bool ListView::Focused() const { return hasFocus() || viewport()->hasFocus(); }
 
 void ListView::initViewItemOption(QStyleOptionViewItem* option) const {
   QAbstractItemView::initViewItemOption(option);
@@ -576,6 +599,7 @@ bool ListView::viewportEvent(QEvent* event) {
 void ListView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
   ListViewAccessible::CurrentChanged(this, current);
   QAbstractItemView::currentChanged(current, previous);
+  if (current.isValid() != previous.isValid()) viewport()->update();  // the focus shown by the list or its row
 }
 
 void ListView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {

@@ -96,7 +96,8 @@ class ListItem {
 // The rows are painted under a header of the columns, one cell a column, the whole row
 // selected, without grid lines; the scroll bars go from row to row and from column to
 // column, and the last row or column reached by a scroll bar stands at the edge of the
-// view.
+// view. With the focus, the current row shows it; while no row is current (none chosen
+// yet, or none left) the list shows it around its rows, as the style frames an item view.
 class ListView : public QAbstractItemView {
   Q_OBJECT
  public:
@@ -126,7 +127,7 @@ class ListView : public QAbstractItemView {
   // The row at a position counted from 1; kErrIndexOutOfBounds when none stands there.
   ListItem Item(int index) const;
 
-  // Replaces all rows; no row is current afterwards.
+  // Replaces all rows: the first row stands at the top and no row is current afterwards.
   void SetRows(std::unique_ptr<ListRows> rows);
   // The same with rows given as texts: one entry a row, its text then its sub-items.
   void Fill(const QList<QStringList>& rows);
@@ -188,6 +189,9 @@ class ListView : public QAbstractItemView {
   bool TakeOffsets();
   // Whether the row may be moved to with the keys.
   bool Enabled(int row, int column) const;
+  bool Focused() const;
+  // The cells of the rows under `region`; the rows are prepared (PrepareShownRows).
+  void PaintRows(QPainter& painter, const QRegion& region) const;
   void PaintCell(QPainter& painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
   void ResizeColumnToContents(int column);
   Model* model_;

@@ -8,7 +8,6 @@
 #include <QTextBoundaryFinder>
 #include <algorithm>
 #include <limits>
-#include <map>
 #include <tuple>
 #include <unordered_map>
 
@@ -23,11 +22,75 @@ QString WithoutTrailingBlanks(QString text) {
   return text;
 }
 
+namespace {
+
+// What the fits made lately, for the texts fitted again: a fit is mostly drawn at once
+// from the same layouts, a text fitted again into a room a little narrower or lower (kept
+// clear of a line it came near) lays out and breaks the same lines at the same sizes
+// again, and a form opened again lays out what it laid out before. Kept in two
+// generations: the older one goes when the newer is full. A generation holds what the
+// largest forms lay out with their boxes typed long, so that opening one form after
+// others finds what it laid out last time. (A font's own hash leaves out its size in
+// points: the sizes of one font would all share a bucket.)
+struct KeptKeyHash {
+  static size_t Of(const QFont& font) { return qHashMulti(0, font, font.pointSizeF()); }
+  size_t operator()(const std::tuple<QString, QFont, bool>& key) const {
+    return qHashMulti(0, std::get<0>(key), Of(std::get<1>(key)), std::get<2>(key));
+  }
+  size_t operator()(const std::pair<QString, QFont>& key) const { return qHashMulti(0, key.first, Of(key.second)); }
+  size_t operator()(const std::pair<QFont, bool>& key) const { return qHashMulti(0, Of(key.first), key.second); }
+  size_t operator()(const QFont& key) const { return Of(key); }
+};
+
+// The fifteen forms with every box typed long lay out some 1,400 lines (and break some
+// 60 texts) in some 300 fonts, each kept with its glyphs: a few megabytes in all.
+constexpr size_t kKeptLayouts = 2048, kKeptBreaks = 256, kKeptFonts = 1024;
+
+template <class Key, class Value>
+class KeptLately {
+ public:
+  explicit KeptLately(size_t generation) : generation_(generation) {}
+  // The value kept for `key`, or null.
+  Value* Find(const Key& key) {
+    if (auto it = newer_.find(key); it != newer_.end()) return &it->second;
+    auto it = older_.find(key);
+    if (it == older_.end()) return nullptr;
+    Value value = std::move(it->second);
+    older_.erase(it);
+    return &Put(key, std::move(value));
+  }
+  Value& Put(const Key& key, Value value) {
+    if (newer_.size() >= generation_ && !newer_.count(key)) older_ = std::exchange(newer_, {});
+    return newer_.insert_or_assign(key, std::move(value)).first->second;
+  }
+  void Clear() {
+    newer_.clear();
+    older_.clear();
+  }
+
+ private:
+  size_t generation_;
+  std::unordered_map<Key, Value, KeptKeyHash> newer_, older_;
+};
+
+// The fonts laid out lately, each with its glyphs loaded for the layout device. The
+// font system forgets the fonts that no font in use holds once it has loaded a few
+// hundred: a font kept here is not loaded again for the next text laid out in it.
+KeptLately<QFont, QFont>& Fonts() {
+  thread_local KeptLately<QFont, QFont> kept(kKeptFonts);
+  return kept;
+}
+
+}  // namespace
+
 QFont LaidFont(QFont font, double points, int stretch) {
   font.setPointSizeF(points);
   font.setStretch(stretch);
   font.setHintingPreference(QFont::PreferNoHinting);
-  return font;
+  if (const QFont* kept = Fonts().Find(font)) return *kept;
+  QFont laid(font, TextLayoutDevice());
+  QFontMetricsF(laid).ascent();  // its glyphs loaded, at the layout device's resolution
+  return Fonts().Put(font, laid);
 }
 
 QTextOption LayoutOption(QTextOption::WrapMode wrap, bool trailingBlanks) {
@@ -197,65 +260,23 @@ bool HasMarks(const QString& text) {
 }
 
 const LineMetrics& MetricsOf(const QFont& font, bool leading) {
-  thread_local std::map<std::pair<QFont, bool>, LineMetrics> known;
-  constexpr size_t kKnownFonts = 256;
-  auto it = known.find({font, leading});
-  if (it != known.end()) return it->second;
-  if (known.size() >= kKnownFonts) known.clear();
+  thread_local KeptLately<std::pair<QFont, bool>, LineMetrics> known(kKeptFonts);
+  if (const LineMetrics* metrics = known.Find({font, leading})) return *metrics;
   const LaidLine probe(QStringLiteral("X"), font, false, leading);
-  return known
-      .emplace(std::pair{font, leading}, LineMetrics{probe.Ascent(), probe.Descent(), probe.Height(), probe.XAt(1)})
-      .first->second;
+  return known.Put({font, leading}, LineMetrics{probe.Ascent(), probe.Descent(), probe.Height(), probe.XAt(1)});
 }
 
 namespace {
 
-// What the fits made lately, for the texts fitted again: a fit is mostly drawn at once from
-// the same layouts, and a text fitted again into a room a little narrower or lower (kept
-// clear of a line it came near) lays out and breaks the same lines at the same sizes
-// again. Kept in two generations: the older one goes when the newer is full.
-struct KeptKeyHash {
-  size_t operator()(const std::tuple<QString, QFont, bool>& key) const {
-    return qHashMulti(0, std::get<0>(key), std::get<1>(key), std::get<2>(key));
-  }
-  size_t operator()(const std::pair<QString, QFont>& key) const { return qHashMulti(0, key.first, key.second); }
-};
-
-template <class Key, class Value>
-class KeptLately {
- public:
-  // The value kept for `key`, or null.
-  Value* Find(const Key& key) {
-    if (auto it = newer_.find(key); it != newer_.end()) return &it->second;
-    auto it = older_.find(key);
-    if (it == older_.end()) return nullptr;
-    Value value = std::move(it->second);
-    older_.erase(it);
-    return &Put(key, std::move(value));
-  }
-  Value& Put(const Key& key, Value value) {
-    if (newer_.size() >= kGeneration && !newer_.count(key)) older_ = std::exchange(newer_, {});
-    return newer_.insert_or_assign(key, std::move(value)).first->second;
-  }
-  void Clear() {
-    newer_.clear();
-    older_.clear();
-  }
-
- private:
-  static constexpr size_t kGeneration = 256;
-  std::unordered_map<Key, Value, KeptKeyHash> newer_, older_;
-};
-
 using KeptLayouts = KeptLately<std::tuple<QString, QFont, bool>, std::shared_ptr<const LaidLine>>;
 KeptLayouts& Layouts() {
-  thread_local KeptLayouts kept;
+  thread_local KeptLayouts kept(kKeptLayouts);
   return kept;
 }
 
 using KeptBreaks = KeptLately<std::pair<QString, QFont>, std::shared_ptr<const BrokenText>>;
 KeptBreaks& Breaks() {
-  thread_local KeptBreaks kept;
+  thread_local KeptBreaks kept(kKeptBreaks);
   return kept;
 }
 
@@ -409,6 +430,7 @@ void KeepBreak(const QString& text, const QFont& font, std::shared_ptr<const Bro
 void Forget() {
   Layouts().Clear();
   Breaks().Clear();
+  Fonts().Clear();
 }
 
 }  // namespace platform::laid

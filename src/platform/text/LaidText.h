@@ -21,7 +21,8 @@ namespace platform::laid {
 QString WithoutTrailingBlanks(QString text);
 
 // The font as it is laid out: at `points`, condensed to `stretch`, with its outlines as
-// designed (the same widths at every resolution).
+// designed (the same widths at every resolution), for the layout device; kept with its
+// glyphs loaded, the same font for the same arguments.
 QFont LaidFont(QFont font, double points, int stretch);
 
 QTextOption LayoutOption(QTextOption::WrapMode wrap, bool trailingBlanks = false);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <gtest/gtest.h>
@@ -412,5 +413,54 @@ TEST(ListViewPainting, EveryRowShownIsPainted) {
     }
     if (last < 0)
       EXPECT_EQ(inked(list.ItemRect(list.Item(c.rows)).bottom() + 1, shown.height() - 1), 0) << "below the last row";
+  }
+}
+
+// Tab brings the focus to a list with no current row (none yet, none left after a
+// removal, or no rows at all): the list shows it, still with no row current, and the
+// first Down goes to the first row.
+TEST(ListViewFocus, TabToAListWithNoCurrentRowShowsTheFocus) {
+  const struct {
+    const char* what;
+    QList<QStringList> rows;
+    int removed;  // a row selected and then removed; 0: none
+  } cases[] = {
+      {"rows just given", {{"a", "1"}, {"b", "2"}, {"c", "3"}}, 0},
+      {"the chosen row removed", {{"a", "1"}, {"b", "2"}, {"c", "3"}}, 2},
+      {"no rows", {}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QWidget window;
+    auto* before = new QLineEdit(&window);
+    auto* list = new platform::ListView(&window);
+    list->SetColumns({{"A", 80}, {"B", 80}});
+    list->Fill(c.rows);
+    before->setGeometry(0, 0, 200, 24);
+    list->setGeometry(0, 30, 200, 200);
+    window.resize(200, 230);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    before->setFocus();
+    if (c.removed) {
+      list->EnsureVisibleAndSelect(list->Item(c.removed));
+      list->Remove(c.removed);
+    }
+    QApplication::processEvents();
+    const QImage unfocused = list->grab().toImage();
+
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(before, &tab);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), list);
+    EXPECT_FALSE(list->currentIndex().isValid());
+    EXPECT_TRUE(list->SelectedItem().IsNull());
+    EXPECT_TRUE(list->grab().toImage() != unfocused) << "the focus shows";
+
+    PressKey(*list, Qt::Key_Down);
+    if (list->Count() > 0) {
+      EXPECT_EQ(list->Index(list->SelectedItem()), 1);
+      EXPECT_TRUE(platform::ListView::Selected(list->SelectedItem()));
+    }
   }
 }
