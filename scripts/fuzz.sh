@@ -5,8 +5,10 @@
 # seed. The inputs made depend on nothing but the seed and the corpus: the seeds are read
 # in one order on every file system, the corpus is not reloaded on a timer, and the
 # search leaves out the comparisons' values and the value profile (both would bring in
-# the addresses where the program happens to be loaded). New inputs go to a scratch
-# folder, never into the corpus. The long random search is scripts/fuzz-random.sh.
+# the addresses where the program happens to be loaded) and the stack's depth (see
+# fuzz/CMakeLists.txt); Qt's hashes are seeded alike and the faces are fixed
+# (scripts/fuzz-targets.sh). New inputs go to a scratch folder, never into the corpus.
+# The long random search is scripts/fuzz-random.sh.
 #   VELORAST_FUZZ_RUNS_LIKE_FUZZ (400000), VELORAST_FUZZ_RUNS_RTF_READER_FUZZ (30000):
 #   another number of inputs
 set -euo pipefail
