@@ -16,6 +16,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringView>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -27,12 +28,14 @@
 #include <vector>
 
 #include "platform/database/Like.h"
+#include "platform/database/StoredText.h"
 
 namespace {
 
 using platform::db_detail::LikeExactPrefix;
 using platform::db_detail::LikeMatches;
 using platform::db_detail::LikePatternValid;
+using platform::db_detail::StoredText;
 
 [[noreturn]] void Differs(const char* what, const QString& pattern, const QString& text, const QString& detail = {}) {
   std::fprintf(stderr, "%s\npattern: %s\ntext: %s\n%s\n", what, qPrintable(pattern), qPrintable(text),
@@ -42,7 +45,11 @@ using platform::db_detail::LikePatternValid;
 
 char32_t Fold(char32_t c) { return QChar::toCaseFolded(c); }
 
-QString FromCodePoint(char32_t c) { return QString::fromUcs4(&c, 1); }
+// One character as a string, whatever it is: QString::fromUcs4 would read a lone U+FEFF
+// as a byte-order mark and give an empty string, where the layer compares it as a
+// character like any other.
+QString FromCodePoint(char32_t c) { return QStringView(QChar::fromUcs4(c)).toString(); }
+
 
 // The question asked of SQLite: a GLOB pattern over the folded text, and where it can
 // be said so, a LIKE pattern with "\" as its escape over the text itself.
@@ -174,9 +181,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static Engine sqlite(false), ours(true);
   const QByteArray input(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
   const qsizetype split = input.indexOf('\n');
-  // Read as UTF-8 (a broken sequence becomes U+FFFD), without NUL characters.
-  QString pattern = QString::fromUtf8(split < 0 ? input : input.first(split));
-  QString text = split < 0 ? QString() : QString::fromUtf8(input.sliced(split + 1));
+  // Read as the layer reads a stored text (a U+FEFF at the start kept), without NUL
+  // characters.
+  QString pattern = StoredText(split < 0 ? input : input.first(split));
+  QString text = split < 0 ? QString() : StoredText(input.sliced(split + 1));
   pattern.remove(QChar(0));
   text.remove(QChar(0));
 

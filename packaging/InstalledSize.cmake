@@ -24,6 +24,12 @@ foreach(deb IN LISTS CPACK_PACKAGE_FILES)
       math(EXPR kib "${kib} + (${bytes} + 1023) / 1024")
     endif()
   endforeach()
+  # The modes as Debian keeps them, whatever the umask of the one who packages (CPack
+  # makes the package's folders, and dpkg-deb the unpacked tree, with it): folders and
+  # programs 0755, every other file 0644.
+  execute_process(COMMAND find ${tree} -type d -exec chmod 0755 {} + COMMAND_ERROR_IS_FATAL ANY)
+  execute_process(COMMAND find ${tree} -type f -perm -u=x -exec chmod 0755 {} + COMMAND_ERROR_IS_FATAL ANY)
+  execute_process(COMMAND find ${tree} -type f ! -perm -u=x -exec chmod 0644 {} + COMMAND_ERROR_IS_FATAL ANY)
   file(READ ${tree}/DEBIAN/control control)
   string(REGEX REPLACE "(^|\n)Installed-Size: [0-9]+\n" "\\1Installed-Size: ${kib}\n" control "${control}")
   file(WRITE ${tree}/DEBIAN/control "${control}")

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # The package check (ctest runs it as package_check): builds the Debian package from an
-# existing build twice and compares the two byte for byte, unpacks it into a scratch
+# existing build twice, the second time a few seconds later under another umask, time
+# zone and locale, and compares the two byte for byte; checks the modes of its files
+# (whatever the umask of the one who packaged it), unpacks it into a scratch
 # folder and checks what an office installs: the size it says it installs, the program
 # folder, the commands on the path, hardened (the format warnings read from the build's
 # compile commands) and stripped, their manual pages, the menu entry, the theme icon, the
 # AppStream metadata and the change log, lintian with no error and no warning; then
-# asks the unpacked program for its help and version with no display, and starts it
+# asks the unpacked program for its help and version with no display, and the database
+# tool for its usage, and starts it
 # with none (it says it needs one and ends with 1); starts it
 # offscreen on a sample database made by the unpacked velorast-createdb, until its main
 # window shows, and closes it (through the probe library loaded into it); and a first
@@ -33,8 +36,9 @@ fail() {
   exit 1
 }
 
-# The package, built from the build as it stands; and built again, a few seconds later:
-# the two are the same byte for byte.
+# The package, built from the build as it stands; and built again, a few seconds later,
+# by one whose umask, time zone and locale are others: the two are the same byte for
+# byte.
 make_package() {
   if ! cpack --config "$build/CPackConfig.cmake" -G DEB -B "$scratch/$1" >"$scratch/$1.log" 2>&1; then
     cat "$scratch/$1.log" >&2
@@ -46,11 +50,24 @@ make_package() {
 make_package out
 deb=${debs[0]}
 sleep 2
-make_package again
+other_umask=0002
+[ "$(umask)" = 0002 ] && other_umask=0022
+other_locale=C.UTF-8
+case ${LC_ALL:-${LC_CTYPE:-${LANG:-}}} in C.UTF-8 | C.utf8) other_locale=POSIX ;; esac
+(umask "$other_umask" && TZ=XYZ-14 LC_ALL=$other_locale make_package again)
+debs=("$scratch/again"/*.deb)
 if ! cmp "$deb" "${debs[0]}"; then
   diff <(dpkg-deb -c "$deb"; dpkg-deb -I "$deb") <(dpkg-deb -c "${debs[0]}"; dpkg-deb -I "${debs[0]}") >&2 || true
-  fail "the package built twice from one build differs"
+  fail "the package built twice from one build differs (the second under umask $other_umask, TZ=XYZ-14, LC_ALL=$other_locale)"
 fi
+# Its modes: folders 0755, the two programs 0755, every other file 0644, all of root.
+modes=$(dpkg-deb -c "$deb" | awk '
+  $2 != "root/root" { print $2, $6; next }
+  $1 ~ /^d/ { if ($1 != "drwxr-xr-x") print $1, $6; next }
+  $1 ~ /^l/ { next }
+  $6 == "./usr/lib/velorast/velorast" || $6 == "./usr/bin/velorast-createdb" { if ($1 != "-rwxr-xr-x") print $1, $6; next }
+  $1 != "-rw-r--r--" { print $1, $6 }')
+[ -z "$modes" ] || fail "modes other than Debian keeps: $modes"
 version=$(dpkg-deb -f "$deb" Version)
 arch=$(dpkg-deb -f "$deb" Architecture)
 [ "$(basename "$deb")" = "velorast_${version}_${arch}.deb" ] || fail "package file named $(basename "$deb")"
@@ -182,6 +199,12 @@ for question in --help --version; do
   esac
 done
 
+# The database tool, asked for its usage, writes it on the standard output and ends with 0.
+status=0
+"$root/bin/velorast-createdb" --help >"$scratch/usage.log" 2>"$scratch/usage.err" || status=$?
+[ "$status" -eq 0 ] && [ ! -s "$scratch/usage.err" ] && grep -q '^Folosire: velorast-createdb' "$scratch/usage.log" ||
+  fail "velorast-createdb --help: status $status, $(cat "$scratch/usage.log" "$scratch/usage.err")"
+
 # Started with no display at all, it says in Romanian that it needs one, and ends with 1.
 status=0
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_CONFIG_HOME="$scratch/nodisplay" "$root/bin/velorast" \
@@ -200,6 +223,7 @@ status=0
 XDG_CONFIG_HOME=$scratch/config QT_QPA_PLATFORM=offscreen LD_PRELOAD=$probe \
   timeout 120 "$root/bin/velorast" >"$scratch/run.log" 2>&1 || status=$?
 cat "$scratch/run.log"
+[ "$status" -ne 124 ] || fail "the program did not end within 120 s of its start (the probe closes it once its main window shows)"
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
 grep -qxF "probe: program folder $program" "$scratch/run.log" || fail "the program did not find its folder $program"
 grep -q '^probe: main window "' "$scratch/run.log" || fail "the main window did not show"
@@ -212,6 +236,7 @@ HOME=$scratch/first/home XDG_CONFIG_HOME=$scratch/first/config XDG_DATA_HOME=$sc
   QT_QPA_PLATFORM=offscreen LD_PRELOAD=$probe \
   timeout 120 "$root/bin/velorast" >"$scratch/first.log" 2>&1 || status=$?
 cat "$scratch/first.log"
+[ "$status" -ne 124 ] || fail "a first start did not end within 120 s (the probe ends it at its first dialog)"
 [ "$status" -eq 3 ] && grep -q '^probe: dialog before the main window: "Alegeti dosarul bazei de date"' \
   "$scratch/first.log" || fail "a first start did not ask for the database folder (status $status)"
 made=$(find "$scratch/first" -name '*.mdb' -o -name 'Velorast.ini')

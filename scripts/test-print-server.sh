@@ -52,13 +52,16 @@ CONF
   cupsd -f -c "$d/conf/cupsd.conf" -s "$d/conf/cups-files.conf" >"$d/log/cupsd.out" 2>&1 &
   VELORAST_CUPSD_PID=$!
   export CUPS_SERVER=$d/cups.sock
+  # Asked until it answers, or ends, or two minutes pass: it answers within a second or
+  # two on any machine.
   local i
-  for i in $(seq 1 100); do
+  for i in $(seq 1 1200); do
     lpstat -r 2>/dev/null | grep -q "scheduler is running" && break
+    kill -0 "$VELORAST_CUPSD_PID" 2>/dev/null || break
     sleep 0.1
   done
   if ! lpstat -r 2>/dev/null | grep -q "scheduler is running"; then
-    echo "test print server: cupsd did not start" >&2
+    echo "test print server: cupsd did not start, or did not answer within two minutes" >&2
     cat "$d/log/cupsd.out" "$d/log/error_log" >&2 2>/dev/null
     return 1
   fi

@@ -30,5 +30,6 @@ if [ -n "${CI:-}" ] || [ "${VELORAST_NO_SKIP:-}" = 1 ]; then
   fi
 fi
 
-# The fuzz targets: built with clang and run briefly over their seed corpora.
+# The fuzz targets: built with clang, their seed corpora replayed and a fixed number of
+# inputs run from a fixed seed.
 bash "$root/scripts/fuzz.sh"

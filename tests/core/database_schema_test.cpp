@@ -14,6 +14,7 @@
 #include "core/AppState.h"
 #include "core/DatabaseSchema.h"
 #include "support/FixtureDatabase.h"
+#include "support/Waiting.h"
 
 using testsupport::FixtureDatabase;
 
@@ -258,13 +259,13 @@ TEST(DatabaseSchema, TheEnginesOwnShellChecksTheFileWhole) {
   fixture.AddVehicle({{"NrIdentificare", "wvwzzz1jzxw000002 "}});
   QProcess p;
   p.start(shell, {fixture.Path()});
-  ASSERT_TRUE(p.waitForStarted());
+  ASSERT_TRUE(p.waitForStarted(testsupport::kEventDeadlineMs)) << shell.toStdString() << " did not start";
   p.write(QStringLiteral("PRAGMA key = '%1';\nPRAGMA cipher_page_size = 4096;\nPRAGMA kdf_iter = 64000;\n"
                          "PRAGMA integrity_check;\nSELECT count(*) FROM Persoane WHERE upper(TRIM(CNP)) = '1850331460012\t';\n")
               .arg(core::kDatabasePassword)
               .toUtf8());
   p.closeWriteChannel();
-  ASSERT_TRUE(p.waitForFinished(60000));
+  ASSERT_TRUE(testsupport::Finished(p));
   EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts), QStringList({"ok", "1"}))
       << p.readAllStandardError().toStdString();
 }
@@ -276,7 +277,7 @@ TEST(DatabaseSchema, CreateDbToolMakesAnEncryptedFileAndRefusesToOverwrite) {
   ASSERT_TRUE(QFile::exists(tool));
   QProcess p;
   p.start(tool, {dir.path(), QStringLiteral("--sample")});
-  ASSERT_TRUE(p.waitForFinished(60000));
+  ASSERT_TRUE(testsupport::Finished(p));
   EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
 
   const QString path = QDir(dir.path()).filePath(core::kDatabaseFileName);
@@ -296,13 +297,14 @@ TEST(DatabaseSchema, CreateDbToolMakesAnEncryptedFileAndRefusesToOverwrite) {
   }
 
   p.start(tool, {dir.path()});
-  ASSERT_TRUE(p.waitForFinished(60000));
+  ASSERT_TRUE(testsupport::Finished(p));
   EXPECT_EQ(p.exitCode(), 1);
   EXPECT_EQ(QFileInfo(path).size(), size) << "the existing file is left as it was";
 }
 
 // The tool's exit status, as its manual page gives it: 0 with the new file's path on the
-// standard output, 1 when the file was not made or its path could not be written, 2 for
+// standard output, or with the usage there when --help asks for it (nothing made); 1
+// when the file was not made or its path or the usage could not be written; 2 for
 // arguments it does not take, with the usage on the standard error.
 TEST(DatabaseSchema, CreateDbToolExitStatus) {
   const QString tool = QCoreApplication::applicationDirPath() + QStringLiteral("/velorast-createdb");
@@ -312,6 +314,7 @@ TEST(DatabaseSchema, CreateDbToolExitStatus) {
     const char* output;  // the standard output's file, if not the pipe
     int status;
     bool made;
+    bool usage = false;  // the usage is the answer on the standard output
   };
   const Case cases[] = {
       {"made", {"@"}, nullptr, 0, true},
@@ -322,6 +325,9 @@ TEST(DatabaseSchema, CreateDbToolExitStatus) {
       {"an empty folder name, which names no folder (not the current one)", {""}, nullptr, 2, false},
       {"two folders", {"@", "@/alt"}, nullptr, 2, false},
       {"an unknown option", {"--bogus", "@"}, nullptr, 2, false},
+      {"the usage asked for", {"--help"}, nullptr, 0, false, true},
+      {"the usage asked for beside a folder", {"@", "--sample", "--help"}, nullptr, 0, false, true},
+      {"the usage not written", {"--help"}, "/dev/full", 1, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -332,13 +338,17 @@ TEST(DatabaseSchema, CreateDbToolExitStatus) {
     p.setWorkingDirectory(dir.path());  // where a folder named by nothing would put the file
     if (c.output) p.setStandardOutputFile(QString::fromLatin1(c.output));
     p.start(tool, args);
-    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_TRUE(testsupport::Finished(p));
     const QString err = QString::fromLocal8Bit(p.readAllStandardError());
     EXPECT_EQ(p.exitCode(), c.status) << err.toStdString();
     const QString path = QDir(dir.path()).filePath(core::kDatabaseFileName);
     EXPECT_EQ(QFileInfo::exists(path), c.made);
-    if (c.status == 0) {
-      EXPECT_EQ(QString::fromLocal8Bit(p.readAllStandardOutput()), path + QLatin1Char('\n'));
+    const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
+    if (c.status == 0 && c.usage) {
+      EXPECT_TRUE(out.startsWith(QStringLiteral("Folosire: velorast-createdb DOSAR"))) << out.toStdString();
+      EXPECT_TRUE(err.isEmpty()) << err.toStdString();
+    } else if (c.status == 0) {
+      EXPECT_EQ(out, path + QLatin1Char('\n'));
       EXPECT_TRUE(err.isEmpty()) << err.toStdString();
     } else {
       EXPECT_FALSE(err.isEmpty());

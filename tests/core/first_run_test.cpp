@@ -11,6 +11,7 @@
 
 #include "core/Settings.h"
 #include "platform/system/SettingsStore.h"
+#include "support/Waiting.h"
 
 namespace {
 
@@ -26,8 +27,7 @@ class FirstRun : public ::testing::Test {
     env.insert("XDG_CONFIG_HOME", config_.path());
     script.setProcessEnvironment(env);
     script.start("bash", {VELORAST_SOURCE_DIR "/scripts/first-run.sh", QCoreApplication::applicationDirPath()});
-    script.waitForFinished(60000);
-    return script.exitCode();
+    return testsupport::Finished(script) ? script.exitCode() : -1;
   }
   QString Config() const { return QDir(config_.path()).filePath("Velorast.ini"); }
   QString Database() const { return QDir(data_.path()).filePath("Velorast/evidenta2000.mdb"); }

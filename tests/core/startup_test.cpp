@@ -6,7 +6,6 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
-#include <chrono>
 #include <thread>
 
 #include "core/AppState.h"
@@ -22,6 +21,7 @@
 #include "platform/system/SettingsStore.h"
 #include "support/FixtureDatabase.h"
 #include "support/FullDisk.h"
+#include "support/LockWaits.h"
 #include "support/SettingsFolder.h"
 
 using core::MDIVelorast;
@@ -276,15 +276,19 @@ TEST_F(StartupTest, EachFileThatCannotBeUsedIsToldWithWhatCanBeDoneThen) {
 
 // Another desk that holds the file (a write of its own that it is committing) when the
 // start opens it: the start waits for it from its first statement, the check of the
-// password included, and goes on once the other desk is done.
+// password included, and goes on once the other desk is done, which it is while the
+// start waits.
 TEST_F(StartupTest, AnotherDeskWritingWhenTheStartOpensTheFileIsWaitedFor) {
   FixtureDatabase fixture;
   platform::SaveSetting("Velorast", "CaleBD", "CaBD", fixture.Folder());
   auto otherDesk = fixture.Open();
   otherDesk->Execute("BEGIN EXCLUSIVE");
   otherDesk->Execute("INSERT INTO Persoane (Nume) VALUES ('DE LA ALT POST')");
+  testsupport::WatchLockWaits();  // the start's connection tells when it waits
+  platform::Database::SetBusyTimeout(testsupport::kEventDeadlineMs);  // a wait no machine outlasts
+  const std::shared_ptr<testsupport::Event> startWaits = testsupport::NextLockWait();
   std::thread commit([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // well within the wait
+    startWaits->Wait(QStringLiteral("the start to wait for the other desk's write"));
     try {
       otherDesk->Execute("COMMIT");
     } catch (...) {
@@ -292,6 +296,7 @@ TEST_F(StartupTest, AnotherDeskWritingWhenTheStartOpensTheFileIsWaitedFor) {
   });
   const bool started = RunMain();
   commit.join();
+  EXPECT_TRUE(startWaits->Happened()) << "the start met the other desk's write";
   ASSERT_TRUE(started);
   EXPECT_TRUE(boxes.Shown().isEmpty()) << boxes.Prompts().join("\n").toStdString();
   EXPECT_EQ(folders.Shown(), 0);

@@ -6,7 +6,6 @@
 // same afterwards; a queue that refuses the job gives the printer message and keeps the
 // form open with its texts.
 
-#include <QRandomGenerator>
 #include <gtest/gtest.h>
 #include <initializer_list>
 
@@ -42,7 +41,7 @@ void ExpectFormPrintsAtItsPlaces(FormFixture& fixture, std::initializer_list<Lab
   const int otherOrientation =
       form->PageTable().orientation == platform::kPortrait ? platform::kLandscape : platform::kPortrait;
   printer.SetOrientation(otherOrientation);
-  const QString marker = QStringLiteral("MARK%1").arg(QRandomGenerator::global()->bounded(100000, 999999));
+  const QString marker = JobMarker();
   form->SetText(form->BoxCount() - 1, marker);
   const QStringList before = CapturedJobs(queues);
   TopPrintButton(*form)->click();

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QAbstractItemView>
 #include <QInputMethodEvent>
@@ -17,7 +18,6 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
@@ -864,23 +864,18 @@ TEST_F(Anexa, PrintsTheWholeTextOrTheSelectionOnTheChosenQueueOnly) {
   ASSERT_TRUE(platform::MakeCurrentPrinter(queues.fisa));  // the current printer is another one
   w->rtfAnunt->moveCursor(QTextCursor::End);
   w->rtfAnunt->insertPlainText("ANEXATOT1 ANEXASEL2");
-  // A stray job would be an empty page, or hold the annex.
+  // A stray job would be an empty page, or hold the annex. Every job that the print
+  // system took is looked at, once it is captured: a print hands its job over before it
+  // returns.
   const auto strayOn = [&](const QString& queue, const QStringList& before) {
     QStringList stray;
-    for (const QString& name : testsupport::CapturedJobs(queues)) {
-      if (before.contains(name) || !name.startsWith(queue + "-job-")) continue;
+    for (const QString& path : testsupport::WaitForTakenJobs(queues, queue, before)) {
       QStringList words;
-      for (const auto& page : testsupport::ReadPdfPages(queues.captureDir + "/" + name))
+      for (const auto& page : testsupport::ReadPdfPages(path))
         for (const auto& word : page.words) words << word.text;
-      if (words.isEmpty() || words.join(' ').contains("ANEXA")) stray << name;
+      if (words.isEmpty() || words.join(' ').contains("ANEXA")) stray << QFileInfo(path).fileName();
     }
     return stray;
-  };
-  const auto settle = [] {
-    for (int i = 0; i < 20; ++i) {
-      QApplication::processEvents();
-      QThread::msleep(50);
-    }
   };
 
   struct Case {
@@ -925,7 +920,6 @@ TEST_F(Anexa, PrintsTheWholeTextOrTheSelectionOnTheChosenQueueOnly) {
     for (const QString& option : options) {
       EXPECT_FALSE(option.startsWith("page-ranges=") || option.startsWith("page-set=")) << option.toStdString();
     }
-    settle();
     EXPECT_EQ(strayOn(queues.fisa, before), QStringList());
     EXPECT_TRUE(noMessage.Shown().isEmpty());
   }
@@ -937,7 +931,6 @@ TEST_F(Anexa, PrintsTheWholeTextOrTheSelectionOnTheChosenQueueOnly) {
   dialog.Cancel();
   w->tlbAnunt->Button(frmAnexa::kPrint)->click();
   EXPECT_EQ(dialog.ShownDialogs().size(), 1);
-  settle();
   EXPECT_EQ(strayOn(queues.fisa, before), QStringList());
   EXPECT_EQ(strayOn(queues.acte, before), QStringList());
   EXPECT_TRUE(noMessage.Shown().isEmpty());

@@ -20,6 +20,7 @@
 #include "platform/controls/PageControls.h"
 #include "support/PdfText.h"
 #include "support/PrintCapture.h"
+#include "support/Waiting.h"
 
 using document_forms::frmCVRad;
 using document_forms::kCVRadBoxes;
@@ -198,8 +199,10 @@ bool HasColouredPixel(const QImage& image) {
 
 QImage Rasterised(const QString& pdf, const QString& folder) {
   const QString prefix = folder + QStringLiteral("/raster");
-  QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"),
-                                                  QStringLiteral("-singlefile"), pdf, prefix});
+  QProcess pdftoppm;
+  pdftoppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"),
+                                              QStringLiteral("-singlefile"), pdf, prefix});
+  if (!testsupport::Finished(pdftoppm)) return {};
   return QImage(prefix + QStringLiteral(".png"));
 }
 
@@ -266,7 +269,7 @@ TEST_F(CVRad, ThroughTheTestQueueItPrintsOnePageAndARefusingQueueIsReported) {
   if (!queues.Available() || queues.refusing.isEmpty()) GTEST_SKIP() << "no test print queues (scripts/test.sh)";
   ASSERT_TRUE(platform::MakeCurrentPrinter(queues.acte));
   frmCVRad* form = OpenForm<frmCVRad>();
-  const QString marker = QStringLiteral("MARK%1").arg(QDateTime::currentMSecsSinceEpoch() % 1000000);
+  const QString marker = testsupport::JobMarker();
   form->SetText(40, marker);
   platform::FormPrinter& printer = platform::CurrentFormPrinter();
   printer.SetPaperSize(platform::kPaperA4);

@@ -23,6 +23,7 @@
 #include "platform/text/TextLayoutDevice.h"
 #include "support/LongCases.h"
 #include "support/PdfText.h"
+#include "support/Waiting.h"
 
 namespace {
 
@@ -476,7 +477,7 @@ QImage Rendered(const QString& pdf, const QTemporaryDir& dir) {
                                             QStringLiteral("no"), QStringLiteral("-aaVector"), QStringLiteral("no"),
                                             QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
                                             dir.filePath(QStringLiteral("page"))});
-  if (!render.waitForFinished(60000) || render.exitCode() != 0) return {};
+  if (!testsupport::Finished(render) || render.exitCode() != 0) return {};
   return QImage(dir.filePath(QStringLiteral("page.png"))).convertToFormat(QImage::Format_Grayscale8);
 }
 

@@ -4,11 +4,12 @@
 
 #include <QPushButton>
 #include <atomic>
-#include <chrono>
+#include <sqlite3.h>
 #include <thread>
 
 #include "RecordsWindow.h"
 #include "core/DatabaseSchema.h"
+#include "support/LockWaits.h"
 
 using platform::MessageBoxScript;
 
@@ -101,26 +102,32 @@ TEST_F(RecordKeys, AKeyMatchesWithoutItsOuterBlanksItsInvisibleMarksAndTheCaseOf
   }
 }
 
-// Another desk adds the same CNP and holds the database for a moment before it
-// commits; this desk's "Adauga" waits for it, then finds the person and says so.
+// Another desk adds the same CNP and holds the database until this desk's "Adauga"
+// waits for it; the add then finds the person and says so.
 TEST_F(RecordKeys, TwoDesksAddingOneKeyStoreItOnceAndTheSecondIsTold) {
   const QString cnp = "1850331460012";
-  frmVelorast* w = Listed(false);
   auto otherDesk = fixture.Open();
-  std::atomic<bool> holding = false;
+  testsupport::WatchLockWaits();
+  core::BazaDate = fixture.Open();  // this desk's connection tells when it waits
+  sqlite3_busy_timeout(core::BazaDate->Handle(), testsupport::kEventDeadlineMs);  // a wait no machine outlasts
+  frmVelorast* w = Listed(false);
+  testsupport::Event holding;
+  const std::shared_ptr<testsupport::Event> thisDeskWaits = testsupport::NextLockWait();
   std::thread other([&] {
     otherDesk->InWriteTransaction([&] {
       otherDesk->Execute("INSERT INTO Persoane (Nume, CNP) VALUES ('ALT BIROU', ?)", {cnp});
-      holding = true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(400));
+      holding.Happen();
+      thisDeskWaits->Wait(QStringLiteral("this desk's add to wait for the other desk's"));
     });
   });
-  while (!holding) std::this_thread::yield();
 
   MessageBoxScript boxes;
-  TypeKey(w, false, cnp + " ");
-  w->cmdSave1->click();
+  if (holding.Wait(QStringLiteral("the other desk to hold the database"))) {
+    TypeKey(w, false, cnp + " ");
+    w->cmdSave1->click();
+  }
   other.join();
+  EXPECT_TRUE(thisDeskWaits->Happened()) << "this desk met the other desk's write";
 
   EXPECT_EQ(boxes.Prompts(), QStringList{"Datele persoanei cu CNP-ul " + cnp + " exista in Baza de Date!"});
   EXPECT_EQ(fixture.Db().Scalar("SELECT count(*) FROM Persoane WHERE TRIM(CNP) = ?", {cnp}).toInt(), 1);
@@ -132,6 +139,8 @@ TEST_F(RecordKeys, TwoDesksAddingOneKeyStoreItOnceAndTheSecondIsTold) {
 TEST_F(RecordKeys, DesksRacingToAddStoreEveryKeyOnce) {
   frmVelorast* w = Listed(false);
   auto otherDesk = fixture.Open();
+  // Each desk waits for the other's add however long a machine takes over it.
+  for (const auto& desk : {core::BazaDate, otherDesk}) sqlite3_busy_timeout(desk->Handle(), testsupport::kEventDeadlineMs);
   auto otherSet = otherDesk->OpenRecordset("SELECT * FROM Persoane");
   constexpr int kTries = 15;
   std::atomic<int> started = 0;

@@ -42,7 +42,6 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QToolButton>
 #include <QTreeView>
 #include <algorithm>
@@ -74,6 +73,7 @@
 #include "support/QtPrinters.h"
 #include "support/ScreenTexts.h"
 #include "support/SettingsFolder.h"
+#include "support/Waiting.h"
 
 using platform::Forms;
 using testsupport::Settle;
@@ -140,16 +140,15 @@ class OwnHome {
   QByteArray previous_;
 };
 
-// A file dialog's list is read by a thread of Qt's: waited for, a little at a time.
+// A file dialog's list is read by a thread of Qt's: waited for until its rows come.
 // Other dialogs have no list to wait for.
 void WaitForTheList(QWidget& dialog) {
   const QTreeView* list = dialog.findChild<QTreeView*>();
   if (!list) return;
-  for (int i = 0; i < 500 && list->model()->rowCount(list->rootIndex()) == 0; ++i) {
-    QThread::msleep(10);
-    Settle();
-  }
-  ASSERT_GT(list->model()->rowCount(list->rootIndex()), 0) << "the list was never read";
+  testsupport::RunEventsUntil(
+      list->model(), &QAbstractItemModel::rowsInserted,
+      [list] { return list->model()->rowCount(list->rootIndex()) > 0; }, QStringLiteral("the file dialog's list"));
+  Settle();
 }
 
 // The folder choice, and its message on a folder typed that does not exist.

@@ -8,6 +8,7 @@
 
 #include "RecordsWindow.h"
 #include "main_window/ListedRecords.h"
+#include "support/Waiting.h"
 
 using main_window::ListedRecords;
 
@@ -46,6 +47,7 @@ class TypedLetters : public testsupport::RecordsWindow {
   }
 
   frmVelorast* w = nullptr;
+  const testsupport::LettersTypedTogether together_;  // the letters of one Type, and of Types in a row
 };
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <QTextDocumentFragment>
 #include <gtest/gtest.h>
 
+#include "support/Waiting.h"
+
 namespace testsupport {
 
 const PdfWord* PdfPage::Find(const QString& text) const {
@@ -17,10 +19,7 @@ const PdfWord* PdfPage::Find(const QString& text) const {
 QList<PdfPage> ReadPdfPages(const QString& pdfPath) {
   QProcess pdftotext;
   pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdfPath, QStringLiteral("-")});
-  if (!pdftotext.waitForFinished(30000) || pdftotext.exitStatus() != QProcess::NormalExit) {
-    ADD_FAILURE() << "pdftotext did not run (poppler-utils is needed)";
-    return {};
-  }
+  if (!Finished(pdftotext)) return {};
   const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
   static const QRegularExpression pageRe(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">"));
   static const QRegularExpression wordRe(QStringLiteral(

@@ -23,11 +23,21 @@ PrintQueues TestPrintQueues();
 // The job files in the capture folder now.
 QStringList CapturedJobs(const PrintQueues& queues);
 
-// Waits (up to `timeoutMs`) for a job of `queue` that is not in `before` and whose text
-// holds the word `marker` (tests running at the same time print too), and returns its
-// path, or an empty string.
+// Every job that the print system has taken for `queue` and that `before` (names in the
+// capture folder) does not name, once the capture folder holds it: their paths. A print
+// hands its job to the print system before it returns, so every job printed before the
+// call is among them, and the wait is for those alone. When they are not all there by
+// the deadline (testsupport::kEventDeadlineMs) the test fails, naming those missing.
+QStringList WaitForTakenJobs(const PrintQueues& queues, const QString& queue, const QStringList& before);
+
+// The job among those (tests running at the same time print too) whose text holds the
+// word `marker`: its path, or an empty string, and the test failed.
 QString WaitForNewJob(const PrintQueues& queues, const QString& queue, const QStringList& before,
-                      const QString& marker, int timeoutMs = 20000);
+                      const QString& marker);
+
+// A word of the running test's own to print and find its job by, the same on every run:
+// "MARK" and six digits of its name.
+QString JobMarker();
 
 // The options the print system gave the queue with the job at `jobPath` (a file that
 // WaitForNewJob returned), as "name=value" words; empty when none were kept.

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "support/PdfText.h"
+#include "support/Waiting.h"
 
 namespace testsupport {
 namespace {
@@ -17,7 +18,8 @@ QList<QImage> Pictures(const QString& pdf, int dpi, const QTemporaryDir& dir, co
   QProcess pdftoppm;
   pdftoppm.start(QStringLiteral("pdftoppm"),
                  {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi), pdf, dir.filePath(name)});
-  if (!pdftoppm.waitForFinished(60000) || pdftoppm.exitStatus() != QProcess::NormalExit || pdftoppm.exitCode() != 0) {
+  if (!Finished(pdftoppm)) return {};
+  if (pdftoppm.exitCode() != 0) {
     ADD_FAILURE() << "pdftoppm could not read " << pdf.toStdString();
     return {};
   }

@@ -166,7 +166,7 @@ bool WhileModal(const std::function<void()>& open, const std::function<void(QWid
     Settle();
     walk(*up);
     walking = false;
-    if (first) close(*first);
+    if (first && first->isVisible()) close(*first);
   };
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, walkNew);

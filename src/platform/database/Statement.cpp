@@ -3,12 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include "platform/database/Database.h"
 #include "platform/database/Like.h"
+#include "platform/database/StoredText.h"
 
 namespace platform::db_detail {
 
@@ -143,15 +143,6 @@ void RaiseEngineError(sqlite3* db, int rc, Phase phase) {
 QString UnrecognizedFile(const QString& path) {
   return QStringLiteral("Fisierul \"%1\" nu este o baza de date recunoscuta sau este deteriorat. %2")
       .arg(QDir::toNativeSeparators(path), kRestoreAdvice);
-}
-
-QString StoredText(QByteArrayView utf8) {
-  // QString::fromUtf8 drops a U+FEFF at the start, which is a character of the text here
-  // (a value pasted from a file saved with a byte-order mark begins with it).
-  static constexpr char kMark[] = "\xEF\xBB\xBF";
-  if (!utf8.startsWith(QByteArrayView(kMark, 3))) return QString::fromUtf8(utf8);
-  QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-  return decoder.decode(utf8);
 }
 
 void RaiseInvalidPattern() { Raise(kDbSyntax, QStringLiteral("Sablonul de cautare nu este valid.")); }

@@ -29,6 +29,20 @@ constexpr int kMaxFontEntries = 1024;    // further entries of the font table ar
 
 constexpr int kMaxInstructionLength = 2048;  // a field's instruction is read this far
 
+// The whole characters of a text, as many as `units` UTF-16 units hold: a half of a pair
+// of surrogates without its other half stands for no character and is left out.
+QString WholeCharacters(const QString& text, qsizetype units) {
+  QString out;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+    if (!pair && text[i].isSurrogate()) continue;
+    if (out.size() + (pair ? 2 : 1) > units) break;
+    out += text[i];
+    if (pair) out += text[++i];
+  }
+  return out;
+}
+
 // The character at which a hanging line's tab stop would align the text: a noncharacter,
 // which no text read holds (BlockFormat).
 constexpr char16_t kNoDelimiter = 0xFFFF;
@@ -231,6 +245,7 @@ class Reader {
   void Byte(unsigned char byte);
   void CommitFontName();
   QString FontNameBytesText() const;
+  bool FontNameHasRoom() const;
   void Unicode(int value);
   void Instruction(QChar c);
 
@@ -610,7 +625,7 @@ void Reader::TextBytes(QByteArrayView bytes) {
       for (char c : bytes) {
         if (c == ';')
           CommitFontName();
-        else if (fontName_.size() + fontNameText_.size() < kMaxFontNameLength) {
+        else if (FontNameHasRoom()) {
           fontName_.append(c);
         }
       }
@@ -638,8 +653,13 @@ QString Reader::FontNameBytesText() const {
   return text;
 }
 
+// A font's name is read a character past its length, so that a character of two halves
+// (written as two \u) that would end it comes whole, to be cut as a whole.
+bool Reader::FontNameHasRoom() const { return fontName_.size() + fontNameText_.size() <= kMaxFontNameLength; }
+
 void Reader::CommitFontName() {
-  if (fontEntry_ != kNoFont) fonts_[fontEntry_].name = (fontNameText_ + FontNameBytesText()).trimmed();
+  if (fontEntry_ != kNoFont)
+    fonts_[fontEntry_].name = WholeCharacters(fontNameText_ + FontNameBytesText(), kMaxFontNameLength).trimmed();
   fontName_.clear();
   fontNameText_.clear();
 }
@@ -647,7 +667,7 @@ void Reader::CommitFontName() {
 void Reader::Byte(unsigned char byte) {
   if (State().destination == Destination::FontTable) {
     const char c = static_cast<char>(byte);
-    if (c != ';' && fontName_.size() + fontNameText_.size() < kMaxFontNameLength) fontName_.append(c);
+    if (c != ';' && FontNameHasRoom()) fontName_.append(c);
     return;
   }
   if (State().destination == Destination::FieldInstruction) return Instruction(CodePageToUnicode(CodePage(), byte));
@@ -672,10 +692,10 @@ void Reader::Unicode(int value) {
   }
   if (State().listLabel && value <= 0xFFFF) value = ShownBullet(char16_t(value));
   if (State().destination == Destination::FontTable) {
-    if (fontEntry_ != kNoFont && fontName_.size() + fontNameText_.size() < kMaxFontNameLength) {
+    if (fontEntry_ != kNoFont && FontNameHasRoom()) {
       fontNameText_ += FontNameBytesText();
       fontName_.clear();
-      fontNameText_ += QString::fromUcs4(reinterpret_cast<const char32_t*>(&value), 1);
+      fontNameText_ += QStringView(QChar::fromUcs4(char32_t(value)));  // a lone U+FEFF too
     }
     return;
   }

@@ -58,11 +58,14 @@ inline QString ActualFamily(const QFont& font) { return FamilyWithoutFoundry(QFo
 
 // A family as written for other programs: a name that the font database lists but shows
 // in another face (Qt's own "Serif", "Sans Serif" and "Monospace", which the font box
-// lists too) by that face; any other by its name without the foundry, so that a program
-// elsewhere finds the font, or its own stand-in for a name this machine lacks ("Arial").
+// lists too) by that face; any other it lists by its name without the foundry, so that a
+// program elsewhere finds the font. A name it does not list goes out as it came in, for
+// a program elsewhere to find it or its own stand-in ("Arial"): the foundry in brackets
+// is Qt's naming of the faces it lists, and brackets at the end of another name are the
+// name's own.
 inline QString WrittenFamily(const QString& family) {
+  if (!QFontDatabase::families().contains(family)) return family;
   const QString name = FamilyWithoutFoundry(family);
-  if (!QFontDatabase::families().contains(family)) return name;
   const QString shown = ActualFamily(QFont(family));
   return shown.compare(name, Qt::CaseInsensitive) == 0 ? name : shown;
 }

@@ -11,6 +11,7 @@
 
 #include "platform/system/KeyCodes.h"
 #include "platform/system/RuntimeError.h"
+#include "support/Waiting.h"
 
 namespace {
 
@@ -144,6 +145,7 @@ TEST(ListViewKeyboardSearch, SelectsTheNextRowThatStartsWithTheTypedLetters) {
       {0, {"*"}, 6},         // a star is itself
       {0, {"?"}, 0},
   };
+  const testsupport::LettersTypedTogether together;
   for (const Case& c : cases) {
     platform::ListView list;
     list.SetColumns({{"A", 50}, {"B", 50}});
@@ -361,6 +363,56 @@ TEST(ListViewRemove, ItemsFollowTheirRowsAndNoRowStaysCurrent) {
     }
     QApplication::processEvents();
     EXPECT_EQ(list.rowAt(4 * list.rowHeight()), -1) << "no row where the fifth stood";
+  }
+}
+
+// Every row the viewport shows is painted, the bottom one too, whether it stands whole
+// at the edge or is cut by it, at the top of the list, far down it and at its end; below
+// the last row of a short list nothing is painted.
+TEST(ListViewPainting, EveryRowShownIsPainted) {
+  struct Case {
+    const char* name;
+    int rows;
+    int scrolledTo;  // the row made current first, scrolled into view
+    bool cut;        // the viewport a part of a row taller than ten rows
+  } cases[] = {
+      {"at the top", 30, 1, false},
+      {"at the top, the bottom row cut", 30, 1, true},
+      {"far down", 1000000, 700000, true},
+      {"at the end", 30, 30, false},
+      {"a short list", 4, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::ListView list;
+    list.SetColumns({{"A", 100}, {"B", 100}});
+    list.SetRows(std::make_unique<MadeUpRows>(c.rows));
+    ShowRows(list, 10);
+    if (c.cut) {
+      list.resize(list.width(), list.height() + list.rowHeight() * 2 / 3);
+      QApplication::processEvents();
+    }
+    list.EnsureVisibleAndSelect(list.Item(c.scrolledTo));
+    list.selectionModel()->clear();  // every row painted alike, none selected
+    QApplication::processEvents();
+    const QImage shown = list.viewport()->grab().toImage().convertToFormat(QImage::Format_Grayscale8);
+    // The dark dots of the first column's text within a band of the viewport.
+    const auto inked = [&](int top, int bottom) {
+      int dark = 0;
+      for (int y = std::max(top, 0); y <= std::min(bottom, shown.height() - 1); ++y)
+        for (int x = 0; x < list.columnWidth(0); ++x) dark += qGray(shown.pixel(x, y)) < 128 ? 1 : 0;
+      return dark;
+    };
+    const int first = list.rowAt(0), last = list.rowAt(list.viewport()->height() - 1);
+    const int lastRow = last < 0 ? c.rows - 1 : last;
+    ASSERT_GE(first, 0);
+    EXPECT_EQ(lastRow - first + 1, std::min(c.rows, c.cut ? 11 : 10)) << "rows shown";
+    for (int row = first; row <= lastRow; ++row) {
+      const QRect band = list.ItemRect(list.Item(row + 1));
+      EXPECT_GT(inked(band.top(), band.bottom()), 0) << "row " << row + 1 << " of " << first + 1 << " to " << lastRow + 1;
+    }
+    if (last < 0)
+      EXPECT_EQ(inked(list.ItemRect(list.Item(c.rows)).bottom() + 1, shown.height() - 1), 0) << "below the last row";
   }
 }
 

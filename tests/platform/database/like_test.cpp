@@ -74,6 +74,40 @@ TEST_F(LikeTest, WildcardsAsTheClerkTypesThem) {
   EXPECT_EQ(db_->Scalar(QStringLiteral("SELECT 'a%b' LIKE 'a!%b' ESCAPE '!'")).toInt(), 1);
 }
 
+// U+FEFF, the byte-order mark, is a character like any other wherever it stands: in the
+// text, as a letter of the pattern, as an item or the end of a range in a set, and
+// first in either (a value pasted from a file saved with the mark begins with it).
+TEST_F(LikeTest, ByteOrderMarkIsACharacter) {
+  const QString mark(QChar(0xFEFF));
+  const QString replacement(QChar(0xFFFD));
+  struct Case { QString text, pattern; bool match; } cases[] = {
+      {replacement + "\x02" + replacement, "*" + mark, false},
+      {"ab" + mark, "*" + mark, true},
+      {"ab", "ab" + mark, false},
+      {"a" + mark + "b", "a?b", true},
+      {"a" + mark + "b", "ab", false},
+      {"a" + mark + "b", "a*b", true},
+      {mark, "?", true},
+      {mark, "[" + mark + "]", true},
+      {"-", "[" + mark + "]", false},
+      {QChar(0xFF10), "[" + mark + "-" + QChar(0xFF20) + "]", true},
+      {QChar(0xFEFE), "[" + QString(QChar(0xFE00)) + "-" + mark + "]", true},
+      {QChar(0xFF00), "[" + QString(QChar(0xFE00)) + "-" + mark + "]", false},
+      {replacement + "\n" + replacement + replacement + mark, "*[" + replacement + "d\x15@" + replacement + "]", false},
+      {mark + "abc", "abc", false},
+      {mark + "abc", mark + "abc", true},
+      {mark + "abc", "?abc", true},
+      {"abc", mark + "abc", false},
+      {mark + mark + "abc", mark + "[" + mark + "]*", true},
+  };
+  for (const Case& c : cases) {
+    const QVariant result = db_->Scalar(QStringLiteral("SELECT ? LIKE ?"), {c.text, c.pattern});
+    EXPECT_EQ(result.toInt() == 1, c.match) << c.text.toStdString() << " LIKE " << c.pattern.toStdString();
+    EXPECT_EQ(platform::db_detail::LikeMatches(c.text, c.pattern), c.match)
+        << c.text.toStdString() << " LIKE " << c.pattern.toStdString();
+  }
+}
+
 // An apostrophe typed by the clerk is stored, searched and found like any character.
 TEST_F(LikeTest, ApostropheIsStoredSearchedAndFound) {
   db_->Execute(QStringLiteral("CREATE TABLE Persoane (Id INTEGER PRIMARY KEY, Nume TEXT, CNP TEXT)"));

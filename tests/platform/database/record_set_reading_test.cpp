@@ -236,3 +236,40 @@ TEST_F(RecordSetReading, ARowFoundAmongTheIdsNotYetReadIsWrittenAndLeftAsInASetR
     }
   }
 }
+
+// A find goes to the first row in the set's order that meets its criterion, whatever
+// order the engine finds the rows in: a range over the indexed Cod comes in the index's
+// order, which is the rows' backwards. The find lands among the ids read or among those
+// still unread, in a condition's rows, and in a set with an order of its own (with few
+// rows found and with many); the walk goes on from the row found.
+TEST_F(RecordSetReading, AFindGoesToTheFirstRowInTheSetsOrder) {
+  Fill();
+  struct Case {
+    const char* set;
+    int walked;  // rows moved over before the find
+    const char* criterion;
+    QVariantList values;
+    const char* found;  // the row found and the one after it
+  } cases[] = {
+      {"SELECT * FROM Oameni", 0, "Cod > ?", {"001500"}, "N1 N2"},                       // among the ids read
+      {"SELECT * FROM Oameni", 0, "Cod < ?", {"001100"}, "N901 N902"},                   // among those unread
+      {"SELECT * FROM Oameni", 300, "Cod BETWEEN ? AND ?", {"001650", "001760"}, "N240 N241"},
+      {"SELECT * FROM Oameni", 0, "Cod >= ? AND Nume <> 'N3'", {"001990"}, "N1 N2"},
+      {"SELECT * FROM Oameni WHERE Id > 100", 0, "Cod > ?", {"001500"}, "N101 N102"},
+      {"SELECT * FROM Oameni ORDER BY Nume", 0, "Cod < ?", {"001100"}, "N1000 N101"},
+      {"SELECT * FROM Oameni ORDER BY Cod", 0, "Cod > ?", {"001996"}, "N3 N2"},          // three found
+      {"SELECT * FROM Oameni ORDER BY Cod DESC", 0, "Cod BETWEEN ? AND ?", {"001995", "001998"}, "N2 N3"},
+      {"SELECT * FROM Oameni ORDER BY Cod", 0, "Cod > ?", {"001500"}, "N499 N498"},
+  };
+  for (const Case& c : cases) {
+    const std::string label = std::string(c.set) + " | " + c.criterion;
+    auto rs = db_->OpenRecordset(QString::fromLatin1(c.set));
+    for (int i = 0; i < c.walked; ++i) rs->MoveNext();
+    rs->FindFirst(QString::fromLatin1(c.criterion), c.values);
+    ASSERT_FALSE(rs->NoMatch()) << label;
+    QString found = rs->Fields("Nume").Text();
+    rs->MoveNext();
+    found += ' ' + rs->Fields("Nume").Text();
+    EXPECT_EQ(found.toStdString(), c.found) << label;
+  }
+}

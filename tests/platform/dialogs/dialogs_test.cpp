@@ -6,30 +6,28 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTemporaryDir>
-#include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "platform/dialogs/CommonDialog.h"
 #include "platform/dialogs/FolderDialog.h"
 #include "platform/system/RuntimeError.h"
+#include "support/ScreenTexts.h"
 
 using namespace platform;
 
 namespace {
 
-// Runs action on the modal dialog of type D that the next call opens, as soon as it is
-// up; a dialog of another kind is rejected, so that the test never waits on it.
+// Runs `open`, and `action` on the modal dialog of type D that it shows as soon as that is
+// up (testsupport::WhileModal, which waits for it however long it takes); a dialog of
+// another kind fails the test and is closed, so that the test never waits on it.
 template <class D, class F>
-void OnNextModal(F action, int triesLeft = 500) {
-  QTimer::singleShot(10, [action, triesLeft] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (auto* dialog = qobject_cast<D*>(modal)) return action(dialog);
-    if (auto* other = qobject_cast<QDialog*>(modal)) {
-      ADD_FAILURE() << "another dialog came up";
-      return other->reject();
-    }
-    if (triesLeft > 0) OnNextModal<D>(action, triesLeft - 1);
+void WithModal(const std::function<void()>& open, F action) {
+  const bool shown = testsupport::WhileModal(open, [&](QWidget& up) {
+    if (auto* dialog = qobject_cast<D*>(&up)) action(dialog);
+    else ADD_FAILURE() << "another dialog came up: " << up.metaObject()->className();
   });
+  EXPECT_TRUE(shown) << "no dialog came up";
 }
 
 TEST(FolderDialog, ScriptGivesTheChosenFolderOrNothing) {
@@ -49,15 +47,14 @@ TEST(FolderDialog, ScriptGivesTheChosenFolderOrNothing) {
 TEST(FolderDialog, RealDialogReturnsTheFolderOrEmptyWhenCancelled) {
   SetUnscriptedDialogHandler(nullptr);
   QTemporaryDir dir;
-  OnNextModal<QFileDialog>([&](QFileDialog* d) {
-    d->setDirectory(dir.path());
-    static_cast<QDialog*>(d)->accept();
-  });
   FolderDialog dialog;
-  dialog.Show();
+  WithModal<QFileDialog>([&] { dialog.Show(); },
+                         [&](QFileDialog* d) {
+                           d->setDirectory(dir.path());
+                           static_cast<QDialog*>(d)->accept();
+                         });
   EXPECT_EQ(dialog.Folder(), dir.path());
-  OnNextModal<QFileDialog>([](QFileDialog* d) { d->reject(); });
-  dialog.Show();
+  WithModal<QFileDialog>([&] { dialog.Show(); }, [](QFileDialog* d) { d->reject(); });
   EXPECT_EQ(dialog.Folder(), QString());
   SetUnscriptedDialogHandler([](const QString& d) { ADD_FAILURE() << d.toStdString(); });
 }
@@ -120,17 +117,19 @@ TEST(CommonDialog, RealColourDialog) {
   CommonDialog cdg;
   cdg.Color = ColorValue(QColor(10, 20, 30));
   QColor opened;
-  OnNextModal<QColorDialog>([&](QColorDialog* d) {
-    opened = d->currentColor();
-    d->setCurrentColor(QColor(0, 128, 0));
-    d->accept();
-  });
-  cdg.ShowColor();
+  WithModal<QColorDialog>([&] { cdg.ShowColor(); },
+                          [&](QColorDialog* d) {
+                            opened = d->currentColor();
+                            d->setCurrentColor(QColor(0, 128, 0));
+                            d->accept();
+                          });
   EXPECT_EQ(opened, QColor(10, 20, 30));
   EXPECT_EQ(cdg.Color, 128 * 256);
   cdg.CancelError = true;
-  OnNextModal<QColorDialog>([](QColorDialog* d) { d->reject(); });
-  EXPECT_EQ(CancelNumber(cdg, &CommonDialog::ShowColor), kErrCancelSelected);
+  int number = 0;
+  WithModal<QColorDialog>([&] { number = CancelNumber(cdg, &CommonDialog::ShowColor); },
+                          [](QColorDialog* d) { d->reject(); });
+  EXPECT_EQ(number, kErrCancelSelected);
   SetUnscriptedDialogHandler([](const QString& d) { ADD_FAILURE() << d.toStdString(); });
 }
 
@@ -144,7 +143,9 @@ TEST(CommonDialog, RealPrintDialogWithoutPageNumbersOffersNoPageRange) {
   };
   const auto show = [](int flags) {
     Shown shown;
-    OnNextModal<QPrintDialog>([&shown](QPrintDialog* d) {
+    CommonDialog cdg;
+    cdg.Flags = flags;
+    WithModal<QPrintDialog>([&] { cdg.ShowPrinter(); }, [&shown](QPrintDialog* d) {
       QWidget* range = d->findChild<QWidget*>(QStringLiteral("gbPrintRange"));
       for (QWidget* w : d->findChildren<QWidget*>()) {
         if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"))) continue;
@@ -156,9 +157,6 @@ TEST(CommonDialog, RealPrintDialogWithoutPageNumbersOffersNoPageRange) {
       }
       d->reject();
     });
-    CommonDialog cdg;
-    cdg.Flags = flags;
-    cdg.ShowPrinter();
     return shown;
   };
   const Shown withPages = show(cdlPDReturnDC + cdlPDSelection);

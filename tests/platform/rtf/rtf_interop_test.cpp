@@ -22,6 +22,7 @@
 #include "platform/rtf/RtfWriter.h"
 #include "support/PdfText.h"
 #include "support/RichTextDump.h"
+#include "support/Waiting.h"
 
 using namespace platform::rtf;
 
@@ -75,7 +76,7 @@ QString ConvertFile(Converter converter, const QString& rtf, const QString& form
                    QStringLiteral("--headless"), QStringLiteral("--convert-to"), format, QStringLiteral("--outdir"),
                    dir, rtf});
   }
-  if (!convert.waitForFinished(240000) || convert.exitStatus() != QProcess::NormalExit) return {};
+  if (!testsupport::Finished(convert)) return {};
   return QFile::exists(out) ? out : QString();
 }
 
@@ -234,7 +235,7 @@ QStringList ShownWords(const QTextDocument& doc) {
 QStringList PdfFonts(const QString& pdf) {
   QProcess fonts;
   fonts.start(QStringLiteral("pdffonts"), {pdf});
-  fonts.waitForFinished(60000);
+  if (!testsupport::Finished(fonts)) return {};
   QStringList names;
   const QStringList lines = QString::fromUtf8(fonts.readAllStandardOutput()).split('\n');
   for (const QString& line : lines.mid(2))

@@ -48,6 +48,13 @@ TEST(RtfWriter, RoundTripKeepsTheDocument) {
       {"font names beyond the code page", "{\\rtf1{\\fonttbl{\\f0 \\u1040?\\u1041? Sans;}{\\f1\\fcharset0 Caf\\'e9;}}\\f0 x\\f1 y}",
        QString::fromUtf8("АБ Sans")},
       {"a font name holding the entry's separator", "{\\rtf1{\\fonttbl{\\f0 A\\u59?B;}}\\f0 x}", "A;B"},
+      {"a font name ending past its length in a character of two halves, left out whole",
+       "{\\rtf1{\\fonttbl{\\f0 " + QByteArray(255, 'a') + "\\u-10227?\\u-8252?;}}\\f0 x}",
+       QString(255, u'a') + " 12pt"},
+      {"a font name holding a byte-order mark", "{\\rtf1{\\fonttbl{\\f0 A\\u-257?B;}}\\f0 x}",
+       QStringLiteral("A\uFEFFB 12pt")},
+      {"a font name ending in brackets, of no face this machine has",
+       "{\\rtf1{\\fonttbl{\\f0 Caslon [Adobe];}}\\f0 x}", "Caslon [Adobe]"},
       {"links, their formats ending with them",
        "{\\rtf1\\ansicpg1250 a {\\field{\\*\\fldinst HYPERLINK \"http://x.ro/a b;\\{c\\}\\'e3\"}{\\fldrslt \\b x{\\i y}\\par z}} b "
        "{\\field{\\*\\fldinst HYPERLINK \\\\l \"loc\"}{\\fldrslt w}}{\\field{\\*\\fldinst HYPERLINK \"http://y.ro\"}{\\fldrslt v}}}",
