@@ -1,5 +1,5 @@
 // The program: an application object, the main window's registration, then the
-// start-up procedure. Asked for --help or --version, it answers on the terminal and
+// start-up procedure, and the forms' fonts made ready at idle. Asked for --help or --version, it answers on the terminal and
 // ends before any window system is needed.
 
 #include <cstdio>
@@ -9,6 +9,7 @@
 #include "core/MDIVelorast.h"
 #include "core/Startup.h"
 #include "core/Version.h"
+#include "document_forms/FormFontsReady.h"
 #include "main_window/frmVelorast.h"
 
 namespace {
@@ -52,5 +53,8 @@ int main(int argc, char** argv) {
   // The MDI parent loads the main window as its maximised child, once.
   core::MDIVelorast::SetMainWindowFactory([]() -> QWidget* { return frmVelorast::Load(); });
   core::Main();
+  // While the program waits for the clerk, the document forms' fonts are made ready, so
+  // that the first form opened lays out and paints its page at once.
+  document_forms::MakeFormFontsReadyWhenIdle(&app);
   return app.exec();
 }

@@ -10,6 +10,7 @@
 #include "core/FontSubstitutions.h"
 #include "core/Fonts.h"
 #include "core/MDIVelorast.h"
+#include "document_forms/FormFontsReady.h"
 #include "platform/system/Forms.h"
 #include "platform/controls/TextBox.h"
 
@@ -17,7 +18,7 @@ namespace bench {
 
 using document_forms::DocumentForm;
 
-FormDesk::FormDesk(const core::CaseBoxes& boxes) : savedDrav_(core::fonts::FontDrav) {
+FormDesk::FormDesk(const core::CaseBoxes& boxes, FormFonts fonts) : savedDrav_(core::fonts::FontDrav) {
   core::RegisterFontSubstitutions();
   QFontDatabase::families();
   new platform::TextBox(&mainWindow_);  // the main window's boxes have been made
@@ -32,6 +33,8 @@ FormDesk::FormDesk(const core::CaseBoxes& boxes) : savedDrav_(core::fonts::FontD
   mdi->resize(1200, 800);
   mdi->show();
   QApplication::processEvents();
+  if (fonts == FormFonts::kReady)
+    for (const QFont& font : document_forms::FormFonts()) document_forms::MakeReady(font);
 }
 
 FormDesk::~FormDesk() {

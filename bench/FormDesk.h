@@ -2,8 +2,11 @@
 // The desk the benchmarks open document forms on, as the clerk's program has it when a
 // form opens: the documents' font of a new database, the MDI parent shown over a main
 // window whose boxes hold the case given, and the system's fonts read and a text box
-// made (the main window's boxes and texts have had them read and made). A form is
-// opened as its launcher opens it and painted as the events its opening posted paint it.
+// made (the main window's boxes and texts have had them read and made), and the forms'
+// fonts made ready, as the program makes them while it waits for the clerk after its
+// start (document_forms/FormFontsReady.h), unless the desk is of the moment before. A
+// form is opened as its launcher opens it and painted as the events its opening posted
+// paint it.
 
 #include <QFont>
 #include <QWidget>
@@ -14,9 +17,11 @@
 
 namespace bench {
 
+enum class FormFonts { kReady, kNotReady };
+
 class FormDesk {
  public:
-  explicit FormDesk(const core::CaseBoxes& boxes);
+  explicit FormDesk(const core::CaseBoxes& boxes, FormFonts fonts = FormFonts::kReady);
   ~FormDesk();
   FormDesk(const FormDesk&) = delete;
   FormDesk& operator=(const FormDesk&) = delete;

@@ -2,8 +2,10 @@
 // FormDesk.h over a case whose every box holds a long value, and measured three ways:
 // opened again and again; opened after the fourteen others, in an order that turns from
 // one opening to the next, so that whatever the others laid out before it counts; and
-// opened first in a process of its own (form_probe), as the first form of the day. The
-// slowest opening of each is told as slowest_ms, in processor time.
+// opened first in a process of its own (form_probe), as the first form of the day: once
+// the program has made the forms' fonts ready while it waited for the clerk, and before
+// (a form opened the moment the program has started). The slowest opening of each is
+// told as slowest_ms, in processor time.
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
@@ -70,11 +72,13 @@ void BM_OpenAndPaintFormAfterTheOthers(benchmark::State& state, const FormEntry&
   state.counters["slowest_ms"] = slowest;
 }
 
-void BM_OpenAndPaintFormFirstInItsOwnProcess(benchmark::State& state, const FormEntry& form) {
+void OpenFirstInItsOwnProcess(benchmark::State& state, const FormEntry& form, bench::FormFonts fonts) {
   const QString probe = QCoreApplication::applicationDirPath() + QStringLiteral("/velorast_form_probe");
+  QStringList command{probe, QString::fromLatin1(form.name)};
+  if (fonts == bench::FormFonts::kNotReady) command << QStringLiteral("--fonts-not-ready");
   double slowest = 0;
   for (auto _ : state) {
-    const auto run = bench::RunProcess({probe, QString::fromLatin1(form.name)});
+    const auto run = bench::RunProcess(command);
     bool ok = run.has_value();
     const double ms = ok ? run->output.trimmed().toDouble(&ok) : 0;
     if (!ok) {
@@ -87,23 +91,38 @@ void BM_OpenAndPaintFormFirstInItsOwnProcess(benchmark::State& state, const Form
   state.counters["slowest_ms"] = slowest;
 }
 
-// Every form each way; the openings after the others twice over the fourteen orders.
+void BM_OpenAndPaintFormFirstInItsOwnProcess(benchmark::State& state, const FormEntry& form) {
+  OpenFirstInItsOwnProcess(state, form, bench::FormFonts::kReady);
+}
+
+void BM_OpenAndPaintFormFirstBeforeItsFontsAreReady(benchmark::State& state, const FormEntry& form) {
+  OpenFirstInItsOwnProcess(state, form, bench::FormFonts::kNotReady);
+}
+
+// Every form each way; the openings after the others twice over the fourteen orders, each
+// in a process of its own five times.
 const bool kRegistered = [] {
+  using Family = void (*)(benchmark::State&, const FormEntry&);
+  struct Way {
+    const char* name;
+    Family run;
+    int iterations;  // 0: as many as the library takes
+    bool ownProcess;
+  };
+  constexpr Way kWays[] = {
+      {"BM_OpenAndPaintForm/", BM_OpenAndPaintForm, 0, false},
+      {"BM_OpenAndPaintFormAfterTheOthers/", BM_OpenAndPaintFormAfterTheOthers, 28, false},
+      {"BM_OpenAndPaintFormFirstInItsOwnProcess/", BM_OpenAndPaintFormFirstInItsOwnProcess, 5, true},
+      {"BM_OpenAndPaintFormFirstBeforeItsFontsAreReady/", BM_OpenAndPaintFormFirstBeforeItsFontsAreReady, 5, true},
+  };
   const std::vector<FormEntry> forms = testsupport::AllForms();
-  for (const FormEntry& form : forms)
-    benchmark::RegisterBenchmark((std::string("BM_OpenAndPaintForm/") + form.name).c_str(), BM_OpenAndPaintForm, form)
-        ->Unit(benchmark::kMillisecond);
-  for (const FormEntry& form : forms)
-    benchmark::RegisterBenchmark((std::string("BM_OpenAndPaintFormAfterTheOthers/") + form.name).c_str(),
-                                 BM_OpenAndPaintFormAfterTheOthers, form)
-        ->Iterations(28)
-        ->Unit(benchmark::kMillisecond);
-  for (const FormEntry& form : forms)
-    benchmark::RegisterBenchmark((std::string("BM_OpenAndPaintFormFirstInItsOwnProcess/") + form.name).c_str(),
-                                 BM_OpenAndPaintFormFirstInItsOwnProcess, form)
-        ->Iterations(5)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
+  for (const Way& way : kWays)
+    for (const FormEntry& form : forms) {
+      auto* benchmark = benchmark::RegisterBenchmark((std::string(way.name) + form.name).c_str(), way.run, form);
+      benchmark->Unit(benchmark::kMillisecond);
+      if (way.iterations > 0) benchmark->Iterations(way.iterations);
+      if (way.ownProcess) benchmark->UseManualTime();
+    }
   return true;
 }();
 

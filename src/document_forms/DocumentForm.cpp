@@ -1,5 +1,6 @@
 #include "document_forms/DocumentForm.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetricsF>
 #include <QMdiArea>
@@ -146,15 +147,45 @@ QFont FontOf(const Font& font, const Font& pageFont) {
   out.setBold(f.bold);
   out.setItalic(f.italic);
   out.setUnderline(f.underline);
+  return out;
+}
+
+void KeepLoaded(const QFont& font) {
   // The forms' few fonts kept with their glyphs loaded for the life of the program: the
   // font system forgets the fonts no widget holds once it has loaded a few hundred, and a
-  // form opened again after others would have its fonts loaded anew.
+  // form opened again after others would have its fonts loaded anew. A font is kept as a
+  // control holds it, resolved against the program's font: the font system loads the
+  // same face again for a font that differs from it only in what it leaves unset.
   static QList<QFont> kept;
-  if (!kept.contains(out)) {
-    QFontMetricsF(out).height();
-    kept.append(out);
+  const QFont held = font.resolve(QApplication::font());
+  if (kept.contains(held)) return;
+  QFontMetricsF(held).height();
+  kept.append(held);
+}
+
+QFont ItemFont(const Page& page, const Item& item) {
+  const Font& ownDefault = item.kind == Kind::kLabel                          ? page.labelFont
+                           : item.kind == Kind::kBox || item.kind == Kind::kMemo ? page.boxFont
+                                                                              : page.pageFont;
+  return FontOf(item.kind == Kind::kDots ? page.pageFont : item.font, ownDefault.face ? ownDefault : page.pageFont);
+}
+
+QFont BoxFontOf(const Page& page, QFont font) {
+  if (page.boxesTakeFontDrav) font.setFamily(core::fonts::CreatedOnFirstUse(core::fonts::FontDrav).family());
+  return font;
+}
+
+std::vector<QFont> FontsOf(const Page& page) {
+  std::vector<QFont> fonts{FontOf(page.pageFont, page.pageFont)};
+  const auto add = [&fonts](const QFont& font) {
+    if (std::find(fonts.begin(), fonts.end(), font) == fonts.end()) fonts.push_back(font);
+  };
+  for (const Item& item : page.items) {
+    if (item.kind == Kind::kLine || item.kind == Kind::kShape || item.kind == Kind::kImage) continue;
+    const QFont font = ItemFont(page, item);
+    add(item.kind == Kind::kBox || item.kind == Kind::kMemo ? BoxFontOf(page, font) : font);
   }
-  return out;
+  return fonts;
 }
 
 double KeepInViewTop(double windowTop, double controlTop, double height, double scaleHeight) {
@@ -186,12 +217,10 @@ DocumentForm::~DocumentForm() = default;
 // ---- The page laid out from its table
 
 void DocumentForm::LayOut() {
+  for (const QFont& font : FontsOf(page_)) KeepLoaded(font);
   const QFont pageFont = font();
   for (const Item& item : page_.items) {
-    const Font& ownDefault = item.kind == Kind::kLabel ? page_.labelFont
-                             : item.kind == Kind::kBox || item.kind == Kind::kMemo ? page_.boxFont
-                                                                                   : page_.pageFont;
-    const QFont itemFont = FontOf(item.font, ownDefault.face ? ownDefault : page_.pageFont);
+    const QFont itemFont = ItemFont(page_, item);
     const QRectF place(item.left, item.top, item.width, item.height);
     platform::PageControl* control = nullptr;
     switch (item.kind) {
@@ -744,15 +773,9 @@ QSize DocumentForm::PagePixels() const {
 void DocumentForm::Form_Load() {
   setFixedSize(PagePixels());  // height, then width, as one: the A4 page
   LoadExtras();
-  if (page_.boxesTakeFontDrav) {
-    const QString face = core::fonts::CreatedOnFirstUse(core::fonts::FontDrav).family();
-    for (platform::PageControl* box : boxes_) {
-      if (!box) continue;
-      QFont f = box->Widget()->font();
-      f.setFamily(face);
-      box->Widget()->setFont(f);
-    }
-  }
+  if (page_.boxesTakeFontDrav)
+    for (platform::PageControl* box : boxes_)
+      if (box) box->Widget()->setFont(BoxFontOf(page_, box->Widget()->font()));
   FillFields();
 
   // A child of the MDI parent, shown once loaded, its frame around the page.

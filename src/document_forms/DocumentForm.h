@@ -14,6 +14,7 @@
 //   class frmDeclVelorast : public document_forms::DocumentForm {
 //    public:
 //     frmDeclVelorast();
+//     static const Page& Table();   // its page table, which FormFontsReady.h reads too
 //    private:
 //     void FillFields() override;
 //   };
@@ -34,7 +35,8 @@
 //   constexpr TabStop kTabs[] = {{"txt", 0}, {"Check1"}, {"cmdPrint", 0}, {"cmdExit", 0}, ...};
 //   constexpr Page kPage{.caption = "Declaratie de velorastulare", .items = kItems, .tabOrder = kTabs};
 //   }
-//   frmDeclVelorast::frmDeclVelorast() : DocumentForm(kPage) { Form_Load(); }   // always last
+//   const Page& frmDeclVelorast::Table() { return kPage; }
+//   frmDeclVelorast::frmDeclVelorast() : DocumentForm(Table()) { Form_Load(); }   // always last
 //   void frmDeclVelorast::FillFields() {            // boxes already have FontDrav's face
 //     SetText(0, Case().Text(core::Box("CumparatorNume")));   // Case(): the main window's boxes
 //     SetText(18, Today());                                   // "dd-mm-yyyy" from the clock
@@ -94,6 +96,14 @@ double KeepInViewTop(double windowTop, double controlTop, double height, double 
 
 // The font of a page-table row: its own, or the page's when it names no face.
 QFont FontOf(const Font& font, const Font& pageFont);
+// A form's font kept loaded as its controls hold it, for the life of the program.
+void KeepLoaded(const QFont& font);
+// The font a row of `page` gives its control, and a box's once the form is loaded (in
+// FontDrav's face where the page says so).
+QFont ItemFont(const Page& page, const Item& item);
+QFont BoxFontOf(const Page& page, QFont font);
+// Every font the controls of `page` are shown in.
+std::vector<QFont> FontsOf(const Page& page);
 
 // The message shown when a print fails with `number`, `description` and `source`.
 QString PrintFailureMessage(int number, const QString& description, const QString& source);

@@ -114,7 +114,9 @@ constexpr Page kPage{
 
 }  // namespace
 
-frmCVRad::frmCVRad() : DocumentForm(kPage) { Form_Load(); }
+const Page& frmCVRad::Table() { return kPage; }
+
+frmCVRad::frmCVRad() : DocumentForm(Table()) { Form_Load(); }
 
 platform::FormImage* frmCVRad::imgFond() const { return Find<platform::FormImage>(QStringLiteral("imgFond")); }
 

@@ -22,6 +22,8 @@ class frmCVRad : public DocumentForm {
   Q_OBJECT
  public:
   frmCVRad();
+  // Its page table.
+  static const Page& Table();
 
   platform::FormImage* imgFond() const;
 

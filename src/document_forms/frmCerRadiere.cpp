@@ -101,7 +101,9 @@ constexpr BoxCopy kHolderAndVehicle[] = {
 
 }  // namespace
 
-frmCerRadiere::frmCerRadiere() : DocumentForm(ThePage()) {
+const Page& frmCerRadiere::Table() { return ThePage(); }
+
+frmCerRadiere::frmCerRadiere() : DocumentForm(Table()) {
   for (int i = 0; i < kCheckCount; ++i) {
     FormCheckBox* box = chk(i);
     connect(box, &FormCheckBox::Click, this, [this, i] { chk_Click(i); });

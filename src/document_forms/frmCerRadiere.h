@@ -24,6 +24,10 @@ class frmCerRadiere : public DocumentForm {
 
   frmCerRadiere();
 
+  // Its page table.
+
+  static const Page& Table();
+
   platform::FormCheckBox* chk(int index) const;
   platform::FormLabel* lbl1(int index) const;
   platform::FormLabel* lbl2(int index) const;

@@ -45,7 +45,9 @@ constexpr Page kPage{
 
 }  // namespace
 
-frmCertifVelorast::frmCertifVelorast() : DocumentForm(kPage) { Form_Load(); }
+const Page& frmCertifVelorast::Table() { return kPage; }
+
+frmCertifVelorast::frmCertifVelorast() : DocumentForm(Table()) { Form_Load(); }
 
 void frmCertifVelorast::FillFields() {
   const core::CaseBoxes& c = Case();

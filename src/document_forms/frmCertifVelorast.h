@@ -12,6 +12,8 @@ class frmCertifVelorast : public DocumentForm {
   Q_OBJECT
  public:
   frmCertifVelorast();
+  // Its page table.
+  static const Page& Table();
 
  private:
   void FillFields() override;

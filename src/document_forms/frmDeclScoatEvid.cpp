@@ -159,7 +159,9 @@ constexpr BoxCopy kNewOwner[] = {
 
 }  // namespace
 
-frmDeclScoatEvid::frmDeclScoatEvid() : DocumentForm(ThePage()) { Form_Load(); }
+const Page& frmDeclScoatEvid::Table() { return ThePage(); }
+
+frmDeclScoatEvid::frmDeclScoatEvid() : DocumentForm(Table()) { Form_Load(); }
 
 void frmDeclScoatEvid::FillFields() {
   const core::CaseBoxes& c = Case();

@@ -13,6 +13,8 @@ class frmDeclScoatEvid : public DocumentForm {
   Q_OBJECT
  public:
   frmDeclScoatEvid();
+  // Its page table.
+  static const Page& Table();
 
  private:
   void FillFields() override;

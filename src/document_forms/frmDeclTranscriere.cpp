@@ -89,7 +89,9 @@ constexpr Page kPage{
 
 }  // namespace
 
-frmDeclTranscriere::frmDeclTranscriere() : DocumentForm(kPage) { Form_Load(); }
+const Page& frmDeclTranscriere::Table() { return kPage; }
+
+frmDeclTranscriere::frmDeclTranscriere() : DocumentForm(Table()) { Form_Load(); }
 
 // The new holder, the plate and the vehicle, the former holder, the date; the sector and
 // the two lines of the mention are left to the clerk.

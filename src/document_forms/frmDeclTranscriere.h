@@ -12,6 +12,8 @@ class frmDeclTranscriere : public DocumentForm {
   Q_OBJECT
  public:
   frmDeclTranscriere();
+  // Its page table.
+  static const Page& Table();
 
  private:
   void FillFields() override;

@@ -66,7 +66,9 @@ constexpr Page kPage{
 
 }  // namespace
 
-frmDeclVelorast::frmDeclVelorast() : DocumentForm(kPage) { Form_Load(); }
+const Page& frmDeclVelorast::Table() { return kPage; }
+
+frmDeclVelorast::frmDeclVelorast() : DocumentForm(Table()) { Form_Load(); }
 
 void frmDeclVelorast::FillFields() {
   const core::CaseBoxes& c = Case();

@@ -11,6 +11,8 @@ class frmDeclVelorast : public DocumentForm {
   Q_OBJECT
  public:
   frmDeclVelorast();
+  // Its page table.
+  static const Page& Table();
 
  private:
   void FillFields() override;

@@ -369,7 +369,9 @@ constexpr Page kPage{
 
 }  // namespace
 
-frmFisa2::frmFisa2() : DocumentForm(kPage) { Form_Load(); }
+const Page& frmFisa2::Table() { return kPage; }
+
+frmFisa2::frmFisa2() : DocumentForm(Table()) { Form_Load(); }
 
 void frmFisa2::LoadExtras() {
   Find<platform::FormLabel>(QStringLiteral("lblTipVelorastulare"))->SetCaption(core::kRegistrationTypeCaption);

@@ -16,6 +16,8 @@ class frmFisa2 : public DocumentForm {
   Q_OBJECT
  public:
   frmFisa2();
+  // Its page table.
+  static const Page& Table();
 
  private:
   // The caption of the registration-type entry, the one the sheet's back uses.

@@ -138,7 +138,9 @@ constexpr Page kPage{
 
 }  // namespace
 
-frmFisaPermis::frmFisaPermis() : DocumentForm(kPage) {
+const Page& frmFisaPermis::Table() { return kPage; }
+
+frmFisaPermis::frmFisaPermis() : DocumentForm(Table()) {
   for (int i = 0; i < kCheckCount; ++i)
     connect(chkF(i), &platform::FormCheckBox::GotFocus, this, [this, i] { chkF_GotFocus(i); });
   for (int i : {0, 1})

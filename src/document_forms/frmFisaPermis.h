@@ -20,6 +20,10 @@ class frmFisaPermis : public DocumentForm {
 
   frmFisaPermis();
 
+  // Its page table.
+
+  static const Page& Table();
+
   platform::FormCheckBox* chkF(int index) const;
   platform::FormButton* cmdPierdere(int index) const;
 

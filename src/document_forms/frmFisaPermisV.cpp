@@ -39,6 +39,8 @@ constexpr Page kPage{
 
 }  // namespace
 
-frmFisaPermisV::frmFisaPermisV() : DocumentForm(kPage) { Form_Load(); }
+const Page& frmFisaPermisV::Table() { return kPage; }
+
+frmFisaPermisV::frmFisaPermisV() : DocumentForm(Table()) { Form_Load(); }
 
 }  // namespace document_forms

@@ -11,6 +11,8 @@ class frmFisaPermisV : public DocumentForm {
   Q_OBJECT
  public:
   frmFisaPermisV();
+  // Its page table.
+  static const Page& Table();
 };
 
 }  // namespace document_forms

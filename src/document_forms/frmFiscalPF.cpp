@@ -78,7 +78,9 @@ constexpr BoxCopy kIdentity[] = {
 
 }  // namespace
 
-frmFiscalPF::frmFiscalPF() : DocumentForm(ThePage()) { Form_Load(); }
+const Page& frmFiscalPF::Table() { return ThePage(); }
+
+frmFiscalPF::frmFiscalPF() : DocumentForm(Table()) { Form_Load(); }
 
 void frmFiscalPF::FillFields() {
   const core::CaseBoxes& c = Case();

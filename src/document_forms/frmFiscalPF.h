@@ -12,6 +12,8 @@ class frmFiscalPF : public DocumentForm {
   Q_OBJECT
  public:
   frmFiscalPF();
+  // Its page table.
+  static const Page& Table();
 
  private:
   void FillFields() override;

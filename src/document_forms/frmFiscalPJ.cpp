@@ -96,7 +96,9 @@ constexpr BoxCopy kSeller[] = {
 
 }  // namespace
 
-frmFiscalPJ::frmFiscalPJ() : DocumentForm(ThePage()) { Form_Load(); }
+const Page& frmFiscalPJ::Table() { return ThePage(); }
+
+frmFiscalPJ::frmFiscalPJ() : DocumentForm(Table()) { Form_Load(); }
 
 void frmFiscalPJ::FillFields() {
   CopyFromCase(kSeller);

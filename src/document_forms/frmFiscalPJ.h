@@ -12,6 +12,8 @@ class frmFiscalPJ : public DocumentForm {
   Q_OBJECT
  public:
   frmFiscalPJ();
+  // Its page table.
+  static const Page& Table();
 
  private:
   void FillFields() override;

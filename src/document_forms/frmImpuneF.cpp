@@ -453,7 +453,9 @@ constexpr Page kPage{
 
 }  // namespace
 
-frmImpuneF::frmImpuneF() : DocumentForm(kPage) { Form_Load(); }
+const Page& frmImpuneF::Table() { return kPage; }
+
+frmImpuneF::frmImpuneF() : DocumentForm(Table()) { Form_Load(); }
 
 void frmImpuneF::LoadExtras() {
   auto* stema = Find<platform::FormImage>(QStringLiteral("imgStema"));

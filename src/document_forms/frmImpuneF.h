@@ -15,6 +15,8 @@ class frmImpuneF : public DocumentForm {
   Q_OBJECT
  public:
   frmImpuneF();
+  // Its page table.
+  static const Page& Table();
 
  private:
   // The coat of arms (a plain frame when its picture is missing) and the office's

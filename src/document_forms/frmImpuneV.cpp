@@ -248,7 +248,9 @@ constexpr Page kPage{
 
 }  // namespace
 
-frmImpuneV::frmImpuneV() : DocumentForm(kPage) { Form_Load(); }
+const Page& frmImpuneV::Table() { return kPage; }
+
+frmImpuneV::frmImpuneV() : DocumentForm(Table()) { Form_Load(); }
 
 void frmImpuneV::FillFields() {
   for (const auto& [index, text] : FillImpuneV(Case())) SetText(index, text);

@@ -15,6 +15,8 @@ class frmImpuneV : public DocumentForm {
   Q_OBJECT
  public:
   frmImpuneV();
+  // Its page table.
+  static const Page& Table();
 
  private:
   void FillFields() override;

@@ -122,7 +122,9 @@ constexpr Page kPage{
 
 }  // namespace
 
-frmPierdere::frmPierdere() : DocumentForm(kPage) {
+const Page& frmPierdere::Table() { return kPage; }
+
+frmPierdere::frmPierdere() : DocumentForm(Table()) {
   platform::FormComboBox* combo = cboPierdere();
   combo->addItems({QStringLiteral("PERMISUL DE CONDUCERE"), QStringLiteral("CERTIFICATUL DE VELORASTULARE")});
   combo->setCurrentIndex(-1);

@@ -31,6 +31,10 @@ class frmPierdere : public DocumentForm {
 
   frmPierdere();
 
+  // Its page table.
+
+  static const Page& Table();
+
   platform::FormComboBox* cboPierdere() const;
   platform::FormLabel* Label(const char* name) const;  // lblPermis, lblCertificat, lblP1, lblP2
 

@@ -89,7 +89,9 @@ constexpr Page kPage{
 
 }  // namespace
 
-frmProvizorie::frmProvizorie() : DocumentForm(kPage) { Form_Load(); }
+const Page& frmProvizorie::Table() { return kPage; }
+
+frmProvizorie::frmProvizorie() : DocumentForm(Table()) { Form_Load(); }
 
 // The receipt's date first, then the holder, the vehicle, the seller's name and the
 // request's date; the sector, the acquisition and the payment are left to the clerk.

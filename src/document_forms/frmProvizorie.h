@@ -12,6 +12,8 @@ class frmProvizorie : public DocumentForm {
   Q_OBJECT
  public:
   frmProvizorie();
+  // Its page table.
+  static const Page& Table();
 
  private:
   void FillFields() override;

@@ -1,10 +1,13 @@
 // What holds for every document form: the focus at opening on the first control of its
-// tab order that can take it, and a page table without rows left empty.
+// tab order that can take it, a page table without rows left empty, and its controls
+// shown in the fonts the program makes ready before a form opens.
 
 #include <QApplication>
 #include <gtest/gtest.h>
 
 #include "FormFixture.h"
+#include "document_forms/FormFontsReady.h"
+#include "platform/controls/PageControls.h"
 #include "document_forms/frmCVRad.h"
 #include "document_forms/frmCerRadiere.h"
 #include "document_forms/frmCertifVelorast.h"
@@ -90,6 +93,29 @@ TEST_F(EveryForm, EveryLabelOfItsPageHasACaption) {
       if (item.kind == Kind::kLabel) {
         EXPECT_TRUE(item.name || (item.text && *item.text)) << c.form << ": a label at " << item.left << ", " << item.top;
       }
+    c.close(*this);
+  }
+}
+
+// The forms' controls are shown in the fonts the program makes ready at idle (a caption
+// fitted into its room smaller than it is set aside, which is drawn at a size of its
+// own): a font missed would be loaded at the form's first opening, while the clerk waits.
+TEST_F(EveryForm, ShowsItsControlsInTheFontsMadeReady) {
+  std::vector<QFont> ready;
+  for (const QFont& font : FormFonts()) ready.push_back(font.resolve(QApplication::font()));
+  const auto isReady = [&ready](const QFont& font, bool anySize) {
+    return std::any_of(ready.begin(), ready.end(), [&](QFont r) {
+      if (anySize) r.setPointSizeF(font.pointSizeF());
+      return r == font;
+    });
+  };
+  for (const FormCase& c : kForms) {
+    DocumentForm* form = c.open(*this);
+    for (platform::PageControl* control : form->Controls()) {
+      const QFont font = control->Widget()->font();
+      EXPECT_TRUE(isReady(font, dynamic_cast<platform::FormLabel*>(control) != nullptr))
+          << c.form << ": " << font.toString().toStdString() << " at " << control->Left() << ", " << control->Top();
+    }
     c.close(*this);
   }
 }

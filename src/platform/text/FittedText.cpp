@@ -837,6 +837,8 @@ void ForgetLaidLines() {
   laid::Forget();
 }
 
+void PrepareToFit(const QFont& font) { MetricsOf(LaidFont(font, font.pointSizeF(), 100), false); }
+
 TextFit FitText(const QString& text, const QFont& font, const TextRoom& room) {
   if (room.unitsPerInch <= 0) return {};
   return Fitter(text, font, room).Run();

@@ -98,4 +98,9 @@ void DrawFittedText(QPainter& painter, const TextRoom& room, const QString& text
 // same font at the same size and stretch); this forgets them, as if none had been fitted.
 void ForgetLaidLines();
 
+// Loads ahead what the first fit of a text in `font` at its own size waits for (the
+// font's face on the layout device, and its lines' height), so that a program may do at
+// idle what a window's first paint would otherwise wait for.
+void PrepareToFit(const QFont& font);
+
 }  // namespace platform
