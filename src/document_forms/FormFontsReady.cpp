@@ -28,10 +28,10 @@ namespace {
 
 // Every form's page table.
 const Page& (*const kTables[])() = {
-    frmCVRad::Table,       frmCerRadiere::Table,   frmCertifVelorast::Table, frmDeclScoatEvid::Table,
-    frmDeclTranscriere::Table, frmDeclVelorast::Table, frmFisa2::Table,       frmFisaPermis::Table,
-    frmFisaPermisV::Table, frmFiscalPF::Table,     frmFiscalPJ::Table,       frmImpuneF::Table,
-    frmImpuneV::Table,     frmPierdere::Table,     frmProvizorie::Table,
+    frmCVRad::Table,           frmCerRadiere::Table,   frmCertifVelorast::Table, frmDeclScoatEvid::Table,
+    frmDeclTranscriere::Table, frmDeclVelorast::Table, frmFisa2::Table,          frmFisaPermis::Table,
+    frmFisaPermisV::Table,     frmFiscalPF::Table,     frmFiscalPJ::Table,       frmImpuneF::Table,
+    frmImpuneV::Table,         frmPierdere::Table,     frmProvizorie::Table,
 };
 
 // Makes the fonts from `next` on ready, one each time the events are done.

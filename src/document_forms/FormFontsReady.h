@@ -1,6 +1,6 @@
 #pragma once
 // The document forms' fonts made ready before a form is opened: the font system loads a
-// font's face the first time a window shows a text in it, and the forms show some forty
+// font's face the first time a window shows a text in it, and the forms show some thirty
 // fonts the rest of the program does not. Loaded one at a time while the program waits
 // for the clerk, they are ready when the first form opens, which then lays out and paints
 // its page at once.
