@@ -150,7 +150,7 @@ QFont FontOf(const Font& font, const Font& pageFont) {
   return out;
 }
 
-void KeepLoaded(const QFont& font) {
+void KeepLoaded(const QFont& font, const QString& letters) {
   // The forms' few fonts kept with their glyphs loaded for the life of the program: the
   // font system forgets the fonts no widget holds once it has loaded a few hundred, and a
   // form opened again after others would have its fonts loaded anew. A font is kept as a
@@ -158,6 +158,7 @@ void KeepLoaded(const QFont& font) {
   // same face again for a font that differs from it only in what it leaves unset.
   static QList<QFont> kept;
   const QFont held = font.resolve(QApplication::font());
+  if (!letters.isEmpty()) QFontMetricsF(held).horizontalAdvance(letters);
   if (kept.contains(held)) return;
   QFontMetricsF(held).height();
   kept.append(held);
@@ -630,7 +631,7 @@ void DocumentForm::KeepCaptionsClear() {
     // Only a caption that the fit rule can hold before the rule (at half its width and
     // its smallest size) is drawn so; one that the rule crosses near its start is left as
     // it stands.
-    const double natural = platform::FormLabel::TextWidthTwips(text, label->font());
+    const double natural = label->CaptionWidthTwips();
     const double set = label->font().pointSizeF();
     const double least =
         natural * platform::kMinTextStretch / 100 * (set > 0 ? platform::SmallestTextSize(set) / set : 1);

@@ -96,8 +96,9 @@ double KeepInViewTop(double windowTop, double controlTop, double height, double 
 
 // The font of a page-table row: its own, or the page's when it names no face.
 QFont FontOf(const Font& font, const Font& pageFont);
-// A form's font kept loaded as its controls hold it, for the life of the program.
-void KeepLoaded(const QFont& font);
+// A form's font kept loaded as its controls hold it, for the life of the program, with
+// the glyphs of `letters` where they are given.
+void KeepLoaded(const QFont& font, const QString& letters = {});
 // The font a row of `page` gives its control, and a box's once the form is loaded (in
 // FontDrav's face where the page says so).
 QFont ItemFont(const Page& page, const Item& item);

@@ -26,6 +26,12 @@
 namespace document_forms {
 namespace {
 
+// The letters the forms' captions and values are mostly written in, whose glyphs are
+// loaded ahead in every font.
+const QString kLetters = QStringLiteral(
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 .,:;-/()\"'ĂÂÎȘȚă"
+    "âîșț");
+
 // Every form's page table.
 const Page& (*const kTables[])() = {
     frmCVRad::Table,           frmCerRadiere::Table,   frmCertifVelorast::Table, frmDeclScoatEvid::Table,
@@ -54,8 +60,8 @@ std::vector<QFont> FormFonts() {
 }
 
 void MakeReady(const QFont& font) {
-  KeepLoaded(font);
-  platform::PrepareToFit(font);
+  KeepLoaded(font, kLetters);
+  platform::PrepareToFit(font, kLetters);
 }
 
 void MakeFormFontsReadyWhenIdle(QObject* context) {

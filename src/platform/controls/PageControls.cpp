@@ -37,6 +37,19 @@ QRectF Scaled(const QRectF& twips, double scale) {
   return QRectF(twips.left() * scale, twips.top() * scale, twips.width() * scale, twips.height() * scale);
 }
 
+// Whether two rooms are the same to the last bit.
+bool SameRoom(const TextRoom& a, const TextRoom& b) {
+  const auto same = [](const QRectF& x, const QRectF& y) {
+    return x.x() == y.x() && x.y() == y.y() && x.width() == y.width() && x.height() == y.height();
+  };
+  const auto sameMargins = [](const QMarginsF& x, const QMarginsF& y) {
+    return x.left() == y.left() && x.top() == y.top() && x.right() == y.right() && x.bottom() == y.bottom();
+  };
+  return same(a.rect, b.rect) && a.alignment == b.alignment && a.unitsPerInch == b.unitsPerInch &&
+         sameMargins(a.lines, b.lines) && sameMargins(a.clear, b.clear) && a.wrap == b.wrap &&
+         a.oneLine == b.oneLine && a.boundedHeight == b.boundedHeight && a.leading == b.leading;
+}
+
 // The room of a box's one line of text in `place` (the painter's units, `scale` of them a
 // twip): inside the box's margins, centred in its height.
 TextRoom OneLineRoom(const QRectF& place, Qt::Alignment horizontal, double scale) {
@@ -106,6 +119,7 @@ FormLabel::FormLabel(QWidget* page, QString caption, const QFont& font, TextAlig
 
 void FormLabel::SetCaption(const QString& caption) {
   caption_ = caption;
+  width_.reset();
   if (autoWidth_) SetTwips(QRectF(Left(), Top(), 0, Height()));
   update();
 }
@@ -126,12 +140,18 @@ double FormLabel::TextWidthTwips(const QString& caption, const QFont& font) {
   return std::ceil(QFontMetricsF(font).horizontalAdvance(caption)) * kTwipsPerPixel;
 }
 
+double FormLabel::CaptionWidthTwips() const {
+  const QFont shown = font();
+  if (!width_ || width_->first != shown) width_.emplace(shown, TextWidthTwips(caption_, shown));
+  return width_->second;
+}
+
 QRectF FormLabel::Fitted(const QRectF& twips) {
   // AutoSize: a label given no width is as wide as its caption, with a pixel to spare.
   if (twips.width() > 0 && !autoWidth_) return twips;
   autoWidth_ = true;
   QRectF r = twips;
-  r.setWidth(TextWidthTwips(caption_, font()) + kTwipsPerPixel);
+  r.setWidth(CaptionWidthTwips() + kTwipsPerPixel);
   if (maxWidth_ > 0) r.setWidth(std::min(r.width(), maxWidth_));
   return r;
 }
@@ -173,7 +193,13 @@ TextRoom FormLabel::RoomAt(double scale) const {
                   .leading = wrap_};
 }
 
-TextFit FormLabel::LettersInTwips() const { return FitText(caption_, font(), RoomAt(1)); }
+TextFit FormLabel::LettersInTwips() const {
+  const TextRoom room = RoomAt(1);
+  const QFont shown = font();
+  if (!letters_ || letters_->caption != caption_ || letters_->font != shown || !SameRoom(letters_->room, room))
+    letters_ = KeptFit{caption_, shown, room, FitText(caption_, shown, room)};
+  return letters_->fit;
+}
 
 void FormLabel::paintEvent(QPaintEvent*) { PaintOnScreen(this); }
 

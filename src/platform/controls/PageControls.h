@@ -17,6 +17,7 @@
 #include <QRectF>
 #include <QWidget>
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "platform/controls/CheckBox.h"
@@ -112,6 +113,8 @@ class FormLabel : public QWidget, public PageControl {
 
   // The width in twips that the caption needs in `font`.
   static double TextWidthTwips(const QString& caption, const QFont& font);
+  // The same for its own caption in its font, measured once for each.
+  double CaptionWidthTwips() const;
 
  signals:
   // A click of the mouse on the label. A label lets the mouse through to what lies
@@ -136,6 +139,16 @@ class FormLabel : public QWidget, public PageControl {
 
   // Where the caption stands on paper drawn at `scale` (its units a twip).
   TextRoom RoomAt(double scale) const;
+  // The caption's letters as last fitted in twips: a form's passes over its captions ask
+  // for them again and again, and the same caption in the same font and room fits alike.
+  struct KeptFit {
+    QString caption;
+    QFont font;
+    TextRoom room;
+    TextFit fit;
+  };
+  mutable std::optional<KeptFit> letters_;
+  mutable std::optional<std::pair<QFont, double>> width_;  // CaptionWidthTwips, of caption_ in that font
 };
 
 // A straight line from (x1, y1) to (x2, y2) in twips, `width` pixels thick (1 a thin

@@ -837,7 +837,11 @@ void ForgetLaidLines() {
   laid::Forget();
 }
 
-void PrepareToFit(const QFont& font) { MetricsOf(LaidFont(font, font.pointSizeF(), 100), false); }
+void PrepareToFit(const QFont& font, const QString& letters) {
+  const laid::LayoutFont laidFont = LaidFont(font, font.pointSizeF(), 100);
+  MetricsOf(laidFont, false);
+  if (!letters.isEmpty()) laid::LaidLine(letters, laidFont).Width();
+}
 
 TextFit FitText(const QString& text, const QFont& font, const TextRoom& room) {
   if (room.unitsPerInch <= 0) return {};

@@ -99,8 +99,8 @@ void DrawFittedText(QPainter& painter, const TextRoom& room, const QString& text
 void ForgetLaidLines();
 
 // Loads ahead what the first fit of a text in `font` at its own size waits for (the
-// font's face on the layout device, and its lines' height), so that a program may do at
-// idle what a window's first paint would otherwise wait for.
-void PrepareToFit(const QFont& font);
+// font's face on the layout device, its lines' height, and the glyphs of `letters`), so
+// that a program may do at idle what a window's first paint would otherwise wait for.
+void PrepareToFit(const QFont& font, const QString& letters = {});
 
 }  // namespace platform
